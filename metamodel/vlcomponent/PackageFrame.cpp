@@ -1,0 +1,1 @@
+// Package start-up and reflection of the vlcomponent metamodel package.

@@ -1,0 +1,99 @@
+#pragma once
+// A deviant: one version and transaction context of a model, passed by value
+// (one pointer). The null deviant is the default.
+#include <vector>
+
+#include "Q5X/DeviantCore.h"
+
+namespace Q5X {
+
+namespace NSInterface {
+class ObjectIntf;
+class ClassObjectIntf;
+} // namespace NSInterface
+struct IntrospectiveMethods;
+
+
+// Writability checks shared by every deviant.
+class DeviantAssertions {
+public:
+    static bool sAssertionsEnabled;
+    // Answers the old setting.
+    static bool enableAssertions(bool enabled);
+};
+
+class Deviant : public DeviantAssertions {
+public:
+    Deviant() = default;
+    explicit Deviant(DeviantImpl* impl) : fImpl(impl) {}
+
+    bool operator==(Deviant const& o) const { return fImpl == o.fImpl; }
+    bool operator!=(Deviant const& o) const { return fImpl != o.fImpl; }
+    bool isNull() const { return fImpl == nullptr; }
+    DeviantImpl* impl() const { return fImpl; }
+
+    // 0 exactly for a root deviant; -1 for the null deviant.
+    inline int getDeviantId() const;
+    // False for the null deviant and for a removed one.
+    inline bool isValid() const;
+    // Null for the null deviant.
+    inline Deviant getRootDeviant() const;
+    inline bool hasUndoStack() const;
+    inline bool isWithinTransaction() const;
+    bool isReadOnly() const;
+
+    // State table of a non-root deviant. A missing entry is FallbackToRoot.
+    inline NSInterface::ObjectIntf* getStateOfObject(NSInterface::ClassObjectIntf const* owner) const;
+    void setStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const;
+    // This transaction's undo snapshot, or null.
+    inline NSInterface::ObjectIntf* getSavedOldStateOfObject(NSInterface::ClassObjectIntf const* owner) const;
+    void saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const;
+    void getAllDeviants(std::vector<Deviant>& out) const;
+
+    // Model membership (called on the root deviant).
+    void addObjectToModel(NSInterface::ClassObjectIntf* object) const;
+    void removeObjectFromModel(NSInterface::ClassObjectIntf* object) const noexcept;
+    void markObjectCreated(NSInterface::ClassObjectIntf* object) const;
+
+    // Reference records; the answers are unused. A null target is harmless.
+    bool setOrAddReferred(Deviant const& target, IntrospectiveMethods const* table, unsigned propertyId) const noexcept;
+    bool removeReferred(Deviant const& target, IntrospectiveMethods const* table, unsigned propertyId) const noexcept;
+    bool isInDifferentModel(Deviant const& target, IntrospectiveMethods const* table, unsigned propertyId) const;
+
+    // Writability: throw Q5X::Exception for a null, removed or read-only deviant.
+    bool internal_assertWritable(NSInterface::ObjectIntf const* object) const;
+    bool assertWritable(NSInterface::ObjectIntf const* object) const;
+    // Always throws.
+    [[noreturn]] void assertObjectNotPresentInDeviant(NSInterface::ObjectIntf const* object) const;
+
+    // Marker states: distinct, non-null, never dereferenced.
+    static NSInterface::ObjectIntf* FallbackToRoot;
+    static NSInterface::ObjectIntf* InvalidObject;
+    static NSInterface::ObjectIntf* ModelDestroyed;
+
+private:
+    DeviantImpl* fImpl = nullptr;
+};
+
+// The hot accessors: no lookups beyond the one hash find.
+
+inline int Deviant::getDeviantId() const { return fImpl ? fImpl->id : -1; }
+inline bool Deviant::isValid() const { return fImpl && fImpl->valid; }
+inline Deviant Deviant::getRootDeviant() const { return Deviant(fImpl ? fImpl->root : nullptr); }
+inline bool Deviant::hasUndoStack() const { return fImpl && fImpl->undoStack; }
+inline bool Deviant::isWithinTransaction() const { return fImpl && fImpl->record; }
+
+inline NSInterface::ObjectIntf* Deviant::getStateOfObject(NSInterface::ClassObjectIntf const* owner) const
+{
+    if (!fImpl)
+        return FallbackToRoot;
+    auto it = fImpl->states.find(owner);
+    return it == fImpl->states.end() ? FallbackToRoot : it->second;
+}
+
+inline NSInterface::ObjectIntf* Deviant::getSavedOldStateOfObject(NSInterface::ClassObjectIntf const* owner) const
+{
+    return fImpl && fImpl->record ? fImpl->record->find(owner) : nullptr;
+}
+
+} // namespace Q5X

@@ -1,0 +1,61 @@
+#pragma once
+// What a deviant holds: the fields its hot accessors read inline, its
+// transaction record and its undo stack.
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Q5X {
+namespace NSInterface {
+class ObjectIntf;
+class ClassObjectIntf;
+class ModelIntf;
+} // namespace NSInterface
+struct TransactionRecord;
+class DeviantImpl;
+
+// The part of a deviant that the hot accessors read inline.
+struct DeviantCore {
+    int id = 0;                 // 0 for the root deviant
+    DeviantImpl* root = nullptr; // the model's root deviant (itself for the root)
+    bool valid = true;
+    bool readOnly = false;
+    bool undoStack = false;
+    // States of objects held by a non-root deviant (the root's live in the
+    // objects' own tables).
+    std::unordered_map<NSInterface::ClassObjectIntf const*, NSInterface::ObjectIntf*> states;
+    // The open outermost transaction's record, or null.
+    TransactionRecord* record = nullptr;
+};
+
+// One undo snapshot: the object's state before its first change in the
+// transaction (a real state, or the absence itself as FallbackToRoot).
+struct SnapshotEntry {
+    NSInterface::ClassObjectIntf* owner;
+    NSInterface::ObjectIntf* state;
+};
+
+// What one outermost transaction changed in one deviant. It holds one count
+// on every object it names, so that abort and undo never meet a freed object.
+struct TransactionRecord {
+    std::vector<SnapshotEntry> snapshots; // in first-save order
+    std::unordered_map<NSInterface::ClassObjectIntf const*, std::size_t> index;
+    std::vector<NSInterface::ClassObjectIntf*> created;
+
+    NSInterface::ObjectIntf* find(NSInterface::ClassObjectIntf const* owner) const
+    {
+        auto it = index.find(owner);
+        return it == index.end() ? nullptr : snapshots[it->second].state;
+    }
+};
+
+class DeviantImpl : public DeviantCore {
+public:
+    NSInterface::ModelIntf* model = nullptr;
+    int transactionDepth = 0;
+    bool abortOnly = false;
+    std::vector<std::unique_ptr<TransactionRecord>> undoRecords;
+};
+
+} // namespace Q5X

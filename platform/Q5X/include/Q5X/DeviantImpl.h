@@ -1,0 +1,3 @@
+#pragma once
+// The runtime's side of a deviant.
+#include "Q5X/Deviant.h"

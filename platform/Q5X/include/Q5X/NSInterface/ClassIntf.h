@@ -1,0 +1,15 @@
+#pragma once
+// Metaclasses.
+#include "Q5X/NSInterface/TypeIntf.h"
+
+namespace Q5X::NSInterface {
+
+class ClassIntf : public TypeIntf {
+public:
+    virtual Package getPackage(Deviant d) const = 0;
+    virtual Sequence<Property> getOwnedProperties(Deviant d) = 0;
+
+    Q5X_DECLARE_CAST_SUPPORT(ClassIntf)
+};
+
+} // namespace Q5X::NSInterface

@@ -1,0 +1,15 @@
+#pragma once
+// Meta objects with a name.
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+
+namespace Q5X::NSInterface {
+
+class NamedElementIntf : public ClassObjectIntf {
+public:
+    virtual void setName(Deviant d, String const& name) = 0;
+    virtual String getName(Deviant d) const = 0;
+
+    Q5X_DECLARE_CAST_SUPPORT(NamedElementIntf)
+};
+
+} // namespace Q5X::NSInterface

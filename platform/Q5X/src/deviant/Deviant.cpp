@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "../model/ModelImpl.h"
+#include "Q5X/Asserter.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Q5X/standin/CallLog.h"
+#include "Q5X/standin/DeviantHooks.h"
+
+namespace Q5X {
+
+namespace {
+char sFallbackToRoot;
+char sInvalidObject;
+char sModelDestroyed;
+
+constexpr char const* kAssertions = "q5x/kernel/deviant/DeviantAssertions";
+
+bool isReal(NSInterface::ObjectIntf* s)
+{
+    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
+}
+
+using RecordKey = std::tuple<DeviantImpl const*, DeviantImpl const*, IntrospectiveMethods const*, unsigned>;
+std::map<RecordKey, int>& referenceRecords()
+{
+    static auto* records = new std::map<RecordKey, int>();
+    return *records;
+}
+} // namespace
+
+NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(&sFallbackToRoot);
+NSInterface::ObjectIntf* Deviant::InvalidObject = reinterpret_cast<NSInterface::ObjectIntf*>(&sInvalidObject);
+NSInterface::ObjectIntf* Deviant::ModelDestroyed = reinterpret_cast<NSInterface::ObjectIntf*>(&sModelDestroyed);
+
+bool DeviantAssertions::sAssertionsEnabled = true;
+
+bool DeviantAssertions::enableAssertions(bool enabled)
+{
+    bool const old = sAssertionsEnabled;
+    sAssertionsEnabled = enabled;
+    return old;
+}
+
+bool Deviant::isReadOnly() const { return fImpl && fImpl->readOnly; }
+
+void Deviant::setStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const
+{
+    if (!fImpl || fImpl->id == 0 || !owner)
+        raiseAt("q5x/kernel/deviant/Deviant", 40, "Internal Error");
+    auto* counted = const_cast<NSInterface::ClassObjectIntf*>(owner);
+    auto it = fImpl->states.find(owner);
+    if (!state || state == FallbackToRoot) {
+        if (it != fImpl->states.end()) {
+            fImpl->states.erase(it);
+            counted->decRef();
+        }
+        return;
+    }
+    if (it != fImpl->states.end()) {
+        it->second = state;
+        return;
+    }
+    fImpl->states.emplace(owner, state);
+    counted->incRef();
+}
+
+void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const
+{
+    auto* counted = const_cast<NSInterface::ClassObjectIntf*>(owner);
+    if (!fImpl || !owner)
+        raiseAt("q5x/kernel/deviant/Deviant", 62, "Internal Error");
+    TransactionRecord* record = fImpl->record;
+    if (!record) {
+        // Nothing to undo outside a transaction: the snapshot is dropped.
+        if (isReal(state))
+            counted->deviant_destroyState(state);
+        return;
+    }
+    if (!state && fImpl->id != 0)
+        state = FallbackToRoot;
+    auto it = record->index.find(owner);
+    if (it != record->index.end()) {
+        NSInterface::ObjectIntf*& held = record->snapshots[it->second].state;
+        if (isReal(held) && held != state)
+            counted->deviant_destroyState(held);
+        held = state;
+        return;
+    }
+    record->index.emplace(owner, record->snapshots.size());
+    record->snapshots.push_back({counted, state});
+    counted->incRef();
+}
+
+void Deviant::getAllDeviants(std::vector<Deviant>& out) const
+{
+    out.clear();
+    if (auto* model = standin::modelOf(fImpl))
+        model->collectDeviants(out);
+    if (standin::reverseDeviantOrder())
+        std::reverse(out.begin(), out.end());
+}
+
+void Deviant::addObjectToModel(NSInterface::ClassObjectIntf* object) const
+{
+    auto* model = standin::modelOf(fImpl);
+    if (!model || !fImpl->valid)
+        raiseAt("q5x/kernel/deviant/Deviant", 90, "object cannot join a model through an invalid deviant");
+    model->addMember(object);
+}
+
+void Deviant::removeObjectFromModel(NSInterface::ClassObjectIntf* object) const noexcept
+{
+    if (auto* model = standin::modelOf(fImpl))
+        model->removeMember(object);
+}
+
+void Deviant::markObjectCreated(NSInterface::ClassObjectIntf* object) const
+{
+    if (!fImpl || !fImpl->record || !fImpl->undoStack || !object)
+        return;
+    auto& created = fImpl->record->created;
+    if (std::find(created.begin(), created.end(), object) != created.end())
+        return;
+    created.push_back(object);
+    object->incRef();
+}
+
+bool Deviant::setOrAddReferred(Deviant const& target, IntrospectiveMethods const* table, unsigned propertyId) const noexcept
+{
+    if (!standin::callLogEnabled())
+        return true;
+    try {
+        standin::referenceLog().push_back({"set", *this, target, table, propertyId});
+        ++referenceRecords()[RecordKey(fImpl, target.fImpl, table, propertyId)];
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool Deviant::removeReferred(Deviant const& target, IntrospectiveMethods const* table, unsigned propertyId) const noexcept
+{
+    if (!standin::callLogEnabled())
+        return true;
+    try {
+        standin::referenceLog().push_back({"remove", *this, target, table, propertyId});
+        auto& records = referenceRecords();
+        auto it = records.find(RecordKey(fImpl, target.fImpl, table, propertyId));
+        if (it == records.end())
+            return false;
+        if (--it->second == 0)
+            records.erase(it);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool Deviant::isInDifferentModel(Deviant const& target, IntrospectiveMethods const*, unsigned) const
+{
+    if (!fImpl || !target.fImpl)
+        return false;
+    return fImpl->root != target.fImpl->root;
+}
+
+bool Deviant::internal_assertWritable(NSInterface::ObjectIntf const*) const
+{
+    if (!fImpl)
+        raiseAt(kAssertions, 30, "no deviant given for a write");
+    if (!fImpl->valid)
+        raiseAt(kAssertions, 32, "deviant has been removed");
+    if (fImpl->readOnly)
+        raiseAt(kAssertions, 34, "deviant is not writable");
+    return true;
+}
+
+bool Deviant::assertWritable(NSInterface::ObjectIntf const* object) const
+{
+    return !sAssertionsEnabled || internal_assertWritable(object);
+}
+
+void Deviant::assertObjectNotPresentInDeviant(NSInterface::ObjectIntf const*) const
+{
+    raiseAt(kAssertions, 52, "object is not present in deviant");
+}
+
+} // namespace Q5X
+
+namespace standin {
+
+bool& reverseDeviantOrder()
+{
+    static bool reverse = false;
+    return reverse;
+}
+
+void setReadOnly(Q5X::Deviant d, bool readOnly)
+{
+    if (d.impl())
+        d.impl()->readOnly = readOnly;
+}
+
+std::vector<ReferenceRecord>& referenceLog()
+{
+    static auto* log = new std::vector<ReferenceRecord>();
+    return *log;
+}
+
+int referenceCount(Q5X::Deviant d, Q5X::Deviant target, Q5X::IntrospectiveMethods const* table, unsigned id)
+{
+    auto& records = Q5X::referenceRecords();
+    auto it = records.find(Q5X::RecordKey(d.impl(), target.impl(), table, id));
+    return it == records.end() ? 0 : it->second;
+}
+
+} // namespace standin

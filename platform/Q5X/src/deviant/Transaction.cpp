@@ -1,0 +1,179 @@
+#include "Q5X/Transaction.h"
+
+#include "Q5X/Asserter.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+
+namespace Q5X {
+
+namespace {
+
+constexpr char const* kSource = "q5x/kernel/deviant/Transaction";
+
+bool isReal(NSInterface::ObjectIntf* s)
+{
+    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
+}
+
+// Drops the record's counts and the snapshots it still owns.
+void releaseRecord(TransactionRecord* record) noexcept
+{
+    for (SnapshotEntry& e : record->snapshots) {
+        if (isReal(e.state))
+            e.owner->deviant_destroyState(e.state);
+        e.state = nullptr;
+    }
+    for (SnapshotEntry& e : record->snapshots)
+        e.owner->decRef();
+    for (NSInterface::ClassObjectIntf* o : record->created)
+        o->decRef();
+    delete record;
+}
+
+// The root commit hook for every object the record names.
+void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
+{
+    Deviant const d(root);
+    for (SnapshotEntry const& e : record.snapshots) {
+        try {
+            e.owner->deviant_commitTransientState(d);
+        } catch (Exception const&) {
+        }
+    }
+    for (NSInterface::ClassObjectIntf* o : record.created) {
+        if (record.index.count(o))
+            continue;
+        try {
+            o->deviant_commitTransientState(d);
+        } catch (Exception const&) {
+        }
+    }
+}
+
+// Hands every snapshot back, newest first (ownership passes to the object),
+// then destroys what the record created.
+void restore(DeviantImpl* impl, TransactionRecord& record) noexcept
+{
+    Deviant const d(impl);
+    for (auto it = record.snapshots.rbegin(); it != record.snapshots.rend(); ++it) {
+        NSInterface::ObjectIntf* state = it->state;
+        it->state = nullptr;
+        try {
+            it->owner->internal_setDeviation(d, state);
+        } catch (...) {
+        }
+    }
+    for (NSInterface::ClassObjectIntf* o : record.created) {
+        try {
+            if (o->deviant_isValid(d))
+                o->internal_destroyDeviation(d);
+        } catch (...) {
+        }
+    }
+}
+
+void closeOutermost(DeviantImpl* impl)
+{
+    impl->transactionDepth = 0;
+    impl->abortOnly = false;
+    impl->record = nullptr;
+}
+
+void abortOutermost(DeviantImpl* impl) noexcept
+{
+    TransactionRecord* record = impl->record;
+    closeOutermost(impl);
+    if (record) {
+        restore(impl, *record);
+        releaseRecord(record);
+    }
+}
+
+} // namespace
+
+Transaction::Transaction(Model const& model)
+{
+    Deviant d = model.getDeviant();
+    if (d.isNull())
+        d = model->getRootDeviant();
+    open(d);
+}
+
+Transaction::Transaction(Deviant d) { open(d); }
+
+void Transaction::open(Deviant d)
+{
+    DeviantImpl* impl = d.impl();
+    if (!impl || !impl->valid)
+        raiseAt(kSource, 30, "transaction on an invalid deviant");
+    fDeviant = impl;
+    fOutermost = impl->transactionDepth == 0;
+    if (fOutermost)
+        impl->record = new TransactionRecord();
+    ++impl->transactionDepth;
+}
+
+void Transaction::commit()
+{
+    if (fDone)
+        raiseAt(kSource, 40, "transaction already ended");
+    fDone = true;
+    DeviantImpl* impl = fDeviant;
+    if (!fOutermost) {
+        --impl->transactionDepth;
+        return;
+    }
+    if (impl->abortOnly) {
+        abortOutermost(impl);
+        raiseAt(kSource, 50, "transaction aborted: an inner transaction did not commit");
+    }
+    TransactionRecord* record = impl->record;
+    // The hook runs while the record is open: the snapshots are what the
+    // other deviants saw before the change.
+    if (impl->id == 0)
+        commitRootStates(impl, *record);
+    closeOutermost(impl);
+    if (impl->undoStack && impl->valid)
+        impl->undoRecords.emplace_back(record);
+    else
+        releaseRecord(record);
+}
+
+Transaction::~Transaction() noexcept
+{
+    if (fDone)
+        return;
+    DeviantImpl* impl = fDeviant;
+    if (!fOutermost) {
+        --impl->transactionDepth;
+        impl->abortOnly = true;
+        return;
+    }
+    abortOutermost(impl);
+}
+
+bool Transaction::canUndo(Deviant d)
+{
+    DeviantImpl* impl = d.impl();
+    return impl && impl->valid && !impl->record && !impl->undoRecords.empty();
+}
+
+void Transaction::undo(Deviant d)
+{
+    DeviantImpl* impl = d.impl();
+    if (!impl || !impl->valid)
+        raiseAt(kSource, 90, "undo on an invalid deviant");
+    if (impl->record)
+        raiseAt(kSource, 92, "cannot undo while a transaction is open");
+    if (impl->undoRecords.empty())
+        raiseAt(kSource, 94, "nothing to undo");
+    TransactionRecord* record = impl->undoRecords.back().release();
+    impl->undoRecords.pop_back();
+    // Outside a transaction the root's current state is what the other
+    // deviants see; they keep it.
+    if (impl->id == 0)
+        commitRootStates(impl, *record);
+    restore(impl, *record);
+    releaseRecord(record);
+}
+
+} // namespace Q5X

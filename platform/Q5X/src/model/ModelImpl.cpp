@@ -1,0 +1,254 @@
+#include "ModelImpl.h"
+
+#include "ModelObjectView.h"
+#include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/standin/Models.h"
+
+namespace standin {
+
+using Q5X::Deviant;
+using Q5X::DeviantImpl;
+using Q5X::NSInterface::ClassObjectIntf;
+using Q5X::NSInterface::ObjectIntf;
+
+namespace {
+constexpr char const* kSource = "q5x/kernel/model/ModelImpl";
+
+bool isReal(ObjectIntf* s)
+{
+    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
+}
+
+void releaseSnapshots(Q5X::TransactionRecord& record) noexcept
+{
+    for (Q5X::SnapshotEntry& e : record.snapshots) {
+        if (isReal(e.state))
+            e.owner->deviant_destroyState(e.state);
+        e.state = nullptr;
+    }
+}
+
+void releaseCounts(Q5X::TransactionRecord& record) noexcept
+{
+    for (Q5X::SnapshotEntry& e : record.snapshots)
+        e.owner->decRef();
+    for (ClassObjectIntf* o : record.created)
+        o->decRef();
+    record.snapshots.clear();
+    record.created.clear();
+    record.index.clear();
+}
+} // namespace
+
+ModelImpl::ModelImpl(bool rootUndoStack) : fRoot(new DeviantImpl())
+{
+    fRoot->id = 0;
+    fRoot->root = fRoot;
+    fRoot->undoStack = rootUndoStack;
+    fRoot->model = this;
+    fDeviants.push_back(fRoot);
+}
+
+// Models live until process end; a destroyed model is a tombstone whose
+// deviants stay allocated so that stale handles stay answerable.
+ModelImpl::~ModelImpl() = default;
+
+Deviant ModelImpl::createDeviant(bool undoStack)
+{
+    if (fDestroyed)
+        Q5X::raiseAt(kSource, 60, "model has been destroyed");
+    auto* d = new DeviantImpl();
+    d->id = fNextDeviantId++;
+    d->root = fRoot;
+    d->undoStack = undoStack;
+    d->model = this;
+    fDeviants.push_back(d);
+    return Deviant(d);
+}
+
+void ModelImpl::releaseDeviantContents(DeviantImpl* d) noexcept
+{
+    // States first: destroying one may release objects that other entries
+    // still name, so the owners keep their counts until the end.
+    for (auto& entry : d->states) {
+        auto* owner = const_cast<ClassObjectIntf*>(entry.first);
+        if (isReal(entry.second))
+            owner->deviant_destroyState(entry.second);
+        entry.second = nullptr;
+    }
+    if (d->record)
+        releaseSnapshots(*d->record);
+    for (auto& r : d->undoRecords)
+        releaseSnapshots(*r);
+
+    auto states = std::move(d->states);
+    d->states.clear();
+    for (auto& entry : states)
+        const_cast<ClassObjectIntf*>(entry.first)->decRef();
+    if (d->record) {
+        releaseCounts(*d->record);
+        delete d->record;
+        d->record = nullptr;
+    }
+    for (auto& r : d->undoRecords)
+        releaseCounts(*r);
+    d->undoRecords.clear();
+    d->transactionDepth = 0;
+}
+
+void ModelImpl::removeDeviant(Deviant d)
+{
+    DeviantImpl* impl = d.impl();
+    if (!impl || impl->model != this)
+        Q5X::raiseAt(kSource, 100, "deviant does not belong to this model");
+    if (impl->id == 0)
+        Q5X::raiseAt(kSource, 102, "the root deviant cannot be removed");
+    if (!impl->valid)
+        return;
+    impl->valid = false;
+    releaseDeviantContents(impl);
+}
+
+void ModelImpl::collectDeviants(std::vector<Deviant>& out) const
+{
+    for (DeviantImpl* d : fDeviants)
+        if (d->valid)
+            out.emplace_back(d);
+}
+
+Q5X::Integer ModelImpl::getNextObjectId(Deviant)
+{
+    while (fIds.count(fNextId))
+        ++fNextId;
+    return Q5X::Integer(fNextId++);
+}
+
+void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::Integer const& id)
+{
+    ClassObjectIntf* o = object.get();
+    if (!o)
+        Q5X::raiseAt(kSource, 125, "cannot register an id for a null object");
+    auto old = fIdOf.find(o);
+    if (old != fIdOf.end())
+        fIds.erase(old->second);
+    auto taken = fIds.find(id.value());
+    if (taken != fIds.end() && taken->second != o)
+        fIdOf.erase(taken->second);
+    fIds[id.value()] = o;
+    fIdOf[o] = id.value();
+    if (id.value() >= fNextId)
+        fNextId = id.value() + 1;
+    o->setId(id);
+}
+
+Q5X::ClassObject ModelImpl::getObjectById(Deviant d, Q5X::Integer const& id) const
+{
+    auto it = fIds.find(id.value());
+    if (it == fIds.end() || !it->second->deviant_isValid(d))
+        return Q5X::ClassObject();
+    return Q5X::ClassObject(it->second, d);
+}
+
+Q5X::SequenceOfClassObject ModelImpl::getObjects(Deviant d)
+{
+    return Q5X::SequenceOfClassObject(new ModelObjectView(this, ModelObjectView::Filter::Objects), d);
+}
+
+Q5X::SequenceOfClassObject ModelImpl::getObjectsWithoutAssociation(Deviant d) const
+{
+    return Q5X::SequenceOfClassObject(
+        new ModelObjectView(const_cast<ModelImpl*>(this), ModelObjectView::Filter::Objects), d);
+}
+
+Q5X::SequenceOfClassObject ModelImpl::getContaineeQ5Xs(Deviant d) { return getContaineeQ5XsWithoutAssociation(d); }
+
+Q5X::SequenceOfClassObject ModelImpl::getContaineeQ5XsWithoutAssociation(Deviant d) const
+{
+    return Q5X::SequenceOfClassObject(
+        new ModelObjectView(const_cast<ModelImpl*>(this), ModelObjectView::Filter::Containees), d);
+}
+
+void ModelImpl::addMember(ClassObjectIntf* object)
+{
+    if (fDestroyed)
+        Q5X::raiseAt(kSource, 160, "model has been destroyed");
+    fMembers.insert(object);
+}
+
+void ModelImpl::removeMember(ClassObjectIntf* object) noexcept
+{
+    fMembers.erase(object);
+    auto it = fIdOf.find(object);
+    if (it != fIdOf.end()) {
+        fIds.erase(it->second);
+        fIdOf.erase(it);
+    }
+}
+
+void ModelImpl::appendObject(ClassObjectIntf* object)
+{
+    if (fDestroyed)
+        Q5X::raiseAt(kSource, 178, "model has been destroyed");
+    if (!fListed.insert(object).second)
+        return;
+    fObjects.push_back(object);
+    object->incRef();
+}
+
+int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
+{
+    if (!fListed.count(object))
+        return 0;
+    // Through another deviant the object only stops showing (it is invalid
+    // there); the root drops it unless undo may bring it back.
+    if (d.getDeviantId() != 0 || fRoot->undoStack)
+        return 1;
+    for (auto it = fObjects.begin(); it != fObjects.end(); ++it) {
+        if (*it == object) {
+            fObjects.erase(it);
+            fListed.erase(object);
+            const_cast<ClassObjectIntf*>(object)->decRef();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ModelImpl::destroyModel()
+{
+    if (fDestroyed)
+        return;
+    fDestroyed = true;
+    std::vector<ClassObjectIntf*> members(fMembers.begin(), fMembers.end());
+    for (ClassObjectIntf* m : members)
+        m->incRef();
+    for (DeviantImpl* d : fDeviants)
+        releaseDeviantContents(d);
+    // Deletes every root state, which breaks counted cycles between objects.
+    for (ClassObjectIntf* m : members)
+        m->deviant_markModelDestroyed();
+    std::vector<ClassObjectIntf*> objects = std::move(fObjects);
+    fObjects.clear();
+    fListed.clear();
+    fMembers.clear();
+    fIds.clear();
+    fIdOf.clear();
+    for (ClassObjectIntf* o : objects)
+        o->decRef();
+    for (ClassObjectIntf* m : members)
+        m->decRef();
+    for (DeviantImpl* d : fDeviants)
+        d->valid = false;
+}
+
+char const* ModelImpl::getVexoName(bool immutable) const { return immutable ? "Q5X.ImmutableModel" : "Q5X.Model"; }
+
+Q5X::ImmutableObject ModelImpl::getStringObject() const { return Q5X::ImmutableObject(); }
+Q5X::ImmutableClass ModelImpl::getMetaClass() const { return Q5X::ImmutableClass(); }
+
+Q5X::Model ModelImpl::getModelQ5X(Deviant d) const
+{
+    return Q5X::Model(const_cast<ModelImpl*>(this), d.isNull() ? Deviant(fRoot) : d);
+}
+
+} // namespace standin
