@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Q5X/DeviantImpl.h"
@@ -44,7 +45,7 @@ struct Deviants : ::testing::Test {
 
 using HandleCounting = Deviants;
 
-TEST_F(HandleCounting, ConstructionTakesOneCopyOneMoreAndEachReleaseOne)
+TEST_F(HandleCounting, ConstructionAndCopyRetainOnceAndEachHandleReleasesOnce)
 {
     TestClassObject object;
     {
@@ -189,7 +190,8 @@ void expectSelfAssignmentKeepsTheLastReference()
     ASSERT_EQ(destroyed, 0);
     EXPECT_EQ(handle.get(), object);
     EXPECT_EQ(object->numRef(), 1);
-    handle = std::move(handle);
+    H& same = handle;
+    handle = std::move(same);
     ASSERT_EQ(destroyed, 0);
     EXPECT_EQ(object->numRef(), 1);
 }

@@ -21,10 +21,13 @@ using Q5X::Real;
 using Q5X::String;
 using Q5X::ValueObjectFactory;
 
+// "äöü€𝄞😀" in UTF-8; the last two take surrogate pairs in UTF-16.
+constexpr char kMixedUtf8[] = "\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E\xF0\x9F\x98\x80";
+constexpr char16_t kMixedUtf16[] = u"\u00E4\u00F6\u00FC\u20AC\U0001D11E\U0001F600";
+
 TEST(String, RoundTripsUtf8FromBothSources)
 {
-    std::string const texts[] = {"", "plain ASCII", "\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E",
-                                 std::string("nul\0inside", 10)};
+    std::string const texts[] = {"", "plain ASCII", kMixedUtf8, std::string("nul\0inside", 10)};
     for (std::string const& text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(String(text).to_string(), text);
@@ -35,20 +38,38 @@ TEST(String, RoundTripsUtf8FromBothSources)
 
 TEST(String, HoldsUtf16CodeUnits)
 {
-    // "äöü€𝄞": the last one is a surrogate pair.
-    String const text("\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E");
-    EXPECT_EQ(text.utf16(), u"\u00E4\u00F6\u00FC\u20AC\U0001D11E");
-    EXPECT_EQ(text.utf16().size(), 6u);
-    EXPECT_EQ(String(u"\u00E4\u00F6\u00FC\u20AC\U0001D11E").to_string(), text.to_string());
+    String const text(kMixedUtf8);
+    EXPECT_EQ(text.utf16(), kMixedUtf16);
+    EXPECT_EQ(text.utf16().size(), 8u);
+    EXPECT_EQ(String(std::u16string(kMixedUtf16)).to_string(), kMixedUtf8);
     EXPECT_TRUE(String(static_cast<char const*>(nullptr)).empty());
+}
+
+TEST(String, MalformedUtf8LosesOnlyTheBadBytes)
+{
+    EXPECT_EQ(String("x\xE2y").utf16(), u"x\uFFFDy"); // truncated sequence before the end
+    EXPECT_EQ(String("\xFFz").utf16(), u"\uFFFDz");
 }
 
 TEST(String, EqualityComparesCodeUnitsWithoutNormalising)
 {
-    EXPECT_EQ(String("\xC3\xA9"), String(std::u16string(u"\u00E9")));
-    EXPECT_NE(String("\xC3\xA9"), String("e\xCC\x81")); // precomposed vs combining accent
-    EXPECT_NE(String("a"), String("A"));
-    EXPECT_NE(String("ab"), String(std::string("ab\0", 3)));
+    struct Case {
+        String a, b;
+        bool equal;
+    };
+    Case const cases[] = {
+        {String("\xC3\xA9"), String(std::u16string(u"\u00E9")), true},
+        {String("\xC3\xA9"), String("e\xCC\x81"), false}, // precomposed vs combining accent
+        {String("a"), String("A"), false},
+        {String("ab"), String("ac"), false},
+        {String("ab"), String(std::string("ab\0", 3)), false},
+        {String(""), String(), true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.a.to_string() + " vs " + c.b.to_string());
+        EXPECT_EQ(c.a == c.b, c.equal);
+        EXPECT_EQ(c.a != c.b, !c.equal);
+    }
 }
 
 TEST(String, EightBitCopyIsMadeOnceAndDroppedWhenTheTextChanges)
@@ -57,7 +78,8 @@ TEST(String, EightBitCopyIsMadeOnceAndDroppedWhenTheTextChanges)
     char const* copy = text.c_str();
     EXPECT_EQ(text.c_str(), copy);
 
-    text = String("second");
+    String const second("second");
+    text = second;
     EXPECT_STREQ(text.c_str(), "second");
 
     String moved("third");
@@ -113,14 +135,15 @@ T roundTrip(T const& value)
 
 TEST(ValueObjects, RoundTripsKeepTheValue)
 {
-    for (std::int32_t v : {0, -1, 42, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()})
+    using Limits = std::numeric_limits<std::int32_t>;
+    for (std::int32_t v : {0, -1, 42, Limits::min(), Limits::max()})
         EXPECT_EQ(roundTrip(Integer(v)).value(), v);
     for (double v : {0.0, -2.5, 1e300, std::numeric_limits<double>::denorm_min()})
         EXPECT_EQ(roundTrip(Real(v)).value(), v);
     EXPECT_TRUE(std::signbit(roundTrip(Real(-0.0)).value()));
     EXPECT_TRUE(roundTrip(Boolean(true)).value());
     EXPECT_FALSE(roundTrip(Boolean(false)).value());
-    for (char const* v : {"", "x", "\xC3\xA4\xC3\xB6\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E"})
+    for (char const* v : {"", "x", kMixedUtf8})
         EXPECT_EQ(roundTrip(String(v)), String(v));
 }
 

@@ -28,8 +28,10 @@ std::u16string utf8ToUtf16(std::string const& text)
             continue;
         }
         if (i + len > text.size()) {
+            // Truncated: replace the lead byte only, keep what follows.
             out.push_back(u'\uFFFD');
-            break;
+            ++i;
+            continue;
         }
         bool ok = true;
         for (std::size_t k = 1; k < len; ++k) {

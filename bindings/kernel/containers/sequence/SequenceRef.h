@@ -77,8 +77,12 @@ public:
     }
     Iterator& operator=(Iterator&&) noexcept = default;
 
-    bool operator!=(Iterator const& o) const { return !fIterator->generic_isEqual(o.fIterator.get()); }
-    bool operator==(Iterator const& o) const { return fIterator->generic_isEqual(o.fIterator.get()); }
+    // Only this iterator is asked; an iterator-less handle equals only another one.
+    bool operator==(Iterator const& o) const
+    {
+        return fIterator ? fIterator->generic_isEqual(o.fIterator.get()) : !o.fIterator;
+    }
+    bool operator!=(Iterator const& o) const { return !(*this == o); }
     Iterator& operator++()
     {
         fIterator->generic_next(fDeviant);

@@ -83,7 +83,9 @@ struct IntrospectiveMethods {
     PackageIntrospectiveMethods const* package;
 };
 
-// The runtime's own package table.
+// The runtime's own package table: 13 ClassObject, 23 FactoryObject,
+// 28 Boolean, 29 String, 32 Real, 33 Integer; the other entries are null.
+extern PackageIntrospectiveMethods const sPackageIntrospectiveMethods;
 PackageIntrospectiveMethods const* get_Q5X_PackageIntrospectiveMethods();
 
 } // namespace Q5X

@@ -122,6 +122,12 @@ void Transaction::commit()
         --impl->transactionDepth;
         return;
     }
+    if (!impl->record) {
+        // The deviant was removed or its model destroyed meanwhile: what the
+        // transaction changed is gone, so it cannot be committed.
+        closeOutermost(impl);
+        raiseAt(kSource, 45, "transaction's deviant has been removed");
+    }
     if (impl->abortOnly) {
         abortOutermost(impl);
         raiseAt(kSource, 50, "transaction aborted: an inner transaction did not commit");

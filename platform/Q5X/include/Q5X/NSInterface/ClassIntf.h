@@ -8,6 +8,9 @@ class ClassIntf : public TypeIntf {
 public:
     virtual Package getPackage(Deviant d) const = 0;
     virtual Sequence<Property> getOwnedProperties(Deviant d) = 0;
+    // Empty and false by default.
+    virtual Class getSuperClass(Deviant d) const;
+    virtual bool isAbstract(Deviant d) const;
 
     Q5X_DECLARE_CAST_SUPPORT(ClassIntf)
 };

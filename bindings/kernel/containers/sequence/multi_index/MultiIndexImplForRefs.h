@@ -1,0 +1,102 @@
+#pragma once
+// Storage of object references for one multi-valued property: insertion
+// order, indexed access, each object at most once, one count per element.
+// The container is made on first need; a storage that is never used holds
+// nothing but itself. The element check tests every object taken in.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "Q5X/Generic/SequenceIntf.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "kernel/containers/sequence/multi_index/SequenceElementName.h"
+
+namespace Q5X::MultiIndexImplInternal {
+
+// Answers the element as the class-object interface, or raises.
+using ElementCheck = NSInterface::ClassObjectIntf* (*)(NSInterface::ClassObjectIntf const*);
+
+struct MultiIndexImplForRefsHelper {
+    // A non-null object of T's interface, as the class-object interface;
+    // anything else raises "null object while inserting into <sequence name>".
+    template <class T>
+    static NSInterface::ClassObjectIntf* cast(NSInterface::ClassObjectIntf const* object);
+
+    [[noreturn]] static void raiseNullObject(std::string const& sequenceName);
+};
+
+template <class T>
+NSInterface::ClassObjectIntf* MultiIndexImplForRefsHelper::cast(NSInterface::ClassObjectIntf const* object)
+{
+    using I = typename T::Interface;
+    using NSInterface::ClassObjectIntf;
+    if constexpr (std::is_same_v<I, ClassObjectIntf>) {
+        if (object)
+            return const_cast<ClassObjectIntf*>(object);
+    } else {
+        // Back through the cooperative cast: the identity key must be the
+        // object's own class-object record, whatever base I reaches it by.
+        if (void* typed = object ? object->cast(I::classInfo()) : nullptr) {
+            if (void* back = static_cast<I*>(typed)->cast(ClassObjectIntf::classInfo()))
+                return static_cast<ClassObjectIntf*>(back);
+        }
+    }
+    raiseNullObject(sequenceTypeName<T>(false, false));
+}
+
+class MultiIndexImplForRefs : public Generic::SequenceIntf {
+public:
+    static CooperativeVisitor::internal::ClassInfo const& classInfo();
+
+    explicit MultiIndexImplForRefs(ElementCheck check) noexcept;
+    // Owned by one state: never copied (the copy of a state assigns).
+    MultiIndexImplForRefs(MultiIndexImplForRefs const&) = delete;
+    MultiIndexImplForRefs& operator=(MultiIndexImplForRefs const&) = delete;
+    // Releases the elements still counted, then frees the container.
+    ~MultiIndexImplForRefs() override;
+
+    Generic::Ref generic_at(Deviant d, int index) const override;
+    Generic::Ref generic_front(Deviant d) const override;
+    Generic::Ref generic_back(Deviant d) const override;
+    Generic::IteratorIntf* generic_begin(Deviant d) const override;
+    Generic::IteratorIntf* generic_end(Deviant d) const override;
+    void generic_clear(Deviant d) override;
+    int generic_size(Deviant d) const override;
+    bool generic_empty(Deviant d) const override;
+    void generic_insertAt(Deviant d, int index, Generic::Ref const& r) override;
+    Generic::IteratorIntf* generic_insert(Deviant d, Generic::IteratorIntf const* it, Generic::Ref const& r) override;
+    Generic::IteratorIntf* generic_erase(Deviant d, Generic::IteratorIntf const* it) override;
+    Generic::IteratorIntf* generic_eraseRange(
+        Deviant d, Generic::IteratorIntf const* first, Generic::IteratorIntf const* last) override;
+    void generic_removeAt(Deviant d, int index) override;
+    void generic_popBack(Deviant d) override;
+    void generic_popFront(Deviant d) override;
+    void generic_add(Deviant d, Generic::Ref const& r) override;
+    void generic_addFront(Deviant d, Generic::Ref const& r) override;
+    void generic_replaceAt(Deviant d, int index, Generic::Ref const& r) override;
+    bool generic_contains(Deviant d, Generic::Ref const& r) const override;
+    int generic_removeAll(Deviant d, Generic::Ref const& r) override;
+    bool specialized_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) const override;
+    void specialized_assign(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) override;
+
+    // For tests: whether the container has been made.
+    bool hasContainer() const { return fContainer != nullptr; }
+
+    // Defined with the bodies.
+    struct Container;
+    class Iterator;
+
+protected:
+    void* castSequenceClass(CooperativeVisitor::internal::ClassInfo const& target) const override;
+
+private:
+    Container& container() const;
+    int count() const;
+    NSInterface::ClassObjectIntf* elementOf(Generic::Ref const& r) const;
+    static MultiIndexImplForRefs const* storageOf(SequenceIntf const* other);
+
+    mutable std::unique_ptr<Container> fContainer;
+    ElementCheck fCheck;
+};
+
+} // namespace Q5X::MultiIndexImplInternal

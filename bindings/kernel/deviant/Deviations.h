@@ -1,0 +1,277 @@
+#pragma once
+// The per-object deviation table: which state serves an access through a
+// deviant, copy-on-write on a deviant's first write, one undo snapshot per
+// object, deviant and transaction, and the root commit walk that keeps the
+// other deviants seeing the root's state from before a change.
+//
+// S is the state class. It names its identity class (S::Identity, with the
+// factories createDeviation and createRootDeviation) and its class interface
+// (S::Interface, whose cooperative cast turns states handed back by the
+// runtime into the class interface). S::kRootFactory is false where the root
+// state is made by the ordinary factory.
+#include <utility>
+#include <vector>
+
+#include "Q5X/Asserter.h"
+#include "Q5X/Deviant.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+
+namespace Q5X {
+
+template <class S>
+class Deviations {
+public:
+    using State = S;
+    using Interface = typename S::Interface;
+    using Identity = typename S::Identity;
+    using ObjectIntf = NSInterface::ObjectIntf;
+
+    explicit Deviations(NSInterface::ClassObjectIntf* owner) : fOwner(owner) {}
+    Deviations(Deviations const&) = delete;
+    Deviations& operator=(Deviations const&) = delete;
+
+    // --- state values ---
+
+    static bool isRealState(ObjectIntf const* s)
+    {
+        return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
+    }
+    static void destroyState(ObjectIntf* s)
+    {
+        if (isRealState(s))
+            delete s;
+    }
+    // The state as the runtime holds it: its primary object interface.
+    static ObjectIntf* asDeviantImpl(S* s) { return s ? static_cast<ObjectIntf*>(s->cast(ObjectIntf::classInfo())) : nullptr; }
+    // A state from the runtime. The table keeps every state in the form it
+    // hands to the runtime (its primary object interface), so what comes back
+    // is already that form; only stateOf turns it into the state class.
+    static ObjectIntf* castState(ObjectIntf* s) { return s; }
+    // A real state as the state class, through its class interface.
+    static S* stateOf(ObjectIntf* s)
+    {
+        return isRealState(s) ? static_cast<S*>(static_cast<Interface*>(s->cast(Interface::classInfo()))) : nullptr;
+    }
+
+    ObjectIntf* getState(Deviant d) const
+    {
+        return d.getDeviantId() == 0 ? fRootState : castState(d.getStateOfObject(fOwner));
+    }
+    S* getDeviantImpl(Deviant d) const { return stateOf(getState(d)); }
+
+    void setState(Deviant d, ObjectIntf* s)
+    {
+        if (d.getDeviantId() == 0)
+            fRootState = s;
+        else
+            d.setStateOfObject(fOwner, s);
+    }
+
+    // --- access ---
+
+    void checkAccess(Deviant d) const
+    {
+        if (fRootState == Deviant::ModelDestroyed)
+            raiseAt(kSource, 412, "object accessed after its model has been destroyed");
+        if (!d.isValid())
+            raiseAt(kSource, 415, "object accessed after its deviant has been removed");
+    }
+
+    Deviant effectiveDeviant(Deviant d) const
+    {
+        Deviant const r = fRootDeviant;
+        if (r.isNull() || r.getDeviantId() != 0) {
+            LocalAsserter site{kSource, 216, ""};
+            site = Asserter::Make<Exception>(false, "Internal assertion without a message detected! Please fix me asap");
+        }
+        if (d == r)
+            return r;
+        if (d.getRootDeviant() == r)
+            return d;
+        return r;
+    }
+
+    // What d shows when it holds no state of its own: the root's snapshot of
+    // the current transaction, else the root state.
+    ObjectIntf* getFallbackState(Deviant d) const
+    {
+        ObjectIntf* saved = castState(d.getRootDeviant().getSavedOldStateOfObject(fOwner));
+        return saved ? saved : fRootState;
+    }
+
+    // Never answers null or a marker: what is not there raises.
+    S* getReadState(Deviant d) const
+    {
+        checkAccess(d);
+        d = effectiveDeviant(d);
+        ObjectIntf* s = getState(d);
+        if (!s || s == Deviant::FallbackToRoot)
+            s = getFallbackState(d);
+        if (!isRealState(s))
+            d.assertObjectNotPresentInDeviant(fOwner);
+        return stateOf(s);
+    }
+
+    S* getWriteState(Deviant d)
+    {
+        checkAccess(d);
+        d = effectiveDeviant(d);
+        if (DeviantAssertions::sAssertionsEnabled)
+            d.internal_assertWritable(fOwner);
+        ObjectIntf* s = getState(d);
+        if (s && s != Deviant::FallbackToRoot) {
+            if (!isRealState(s))
+                d.assertObjectNotPresentInDeviant(fOwner);
+            saveOldStateForUndo(d, s);
+            return stateOf(s);
+        }
+        Deviant const root = d.getRootDeviant();
+        ObjectIntf* f = getFallbackState(d);
+        if (!isRealState(f))
+            d.assertObjectNotPresentInDeviant(fOwner);
+        ObjectIntf* copy = copyState(d, f, root);
+        setState(d, copy);
+        saveOldStateForUndo(d, s);
+        return stateOf(copy);
+    }
+
+    void saveOldStateForUndo(Deviant d, ObjectIntf* s)
+    {
+        if (!d.hasUndoStack() || !d.isWithinTransaction() || d.getSavedOldStateOfObject(fOwner))
+            return;
+        d.saveOldStateOfObject(fOwner, copyState(d, s, d));
+    }
+
+    // A new state for t copied from a real s as seen in src; null and
+    // markers pass unchanged. Always made by the ordinary factory.
+    ObjectIntf* copyState(Deviant t, ObjectIntf* s, Deviant src)
+    {
+        if (!isRealState(s))
+            return s;
+        S* n = Identity::createDeviation(t);
+        try {
+            n->internal_deviationAssign(t, s, src);
+        } catch (...) {
+            delete n;
+            throw;
+        }
+        return asDeviantImpl(n);
+    }
+
+    // Handing back the state d already holds deletes nothing.
+    void replaceState(Deviant d, ObjectIntf* s)
+    {
+        ObjectIntf* incoming = castState(s);
+        ObjectIntf* held = getState(d);
+        if (isRealState(held) && held != incoming)
+            delete held;
+        setState(d, incoming);
+    }
+
+    void commitRootState(Deviant root)
+    {
+        std::vector<Deviant> list = takeScratch();
+        root.getAllDeviants(list);
+        ObjectIntf* f = getFallbackState(root);
+        if (f) {
+            for (Deviant const& d : list) {
+                if (d == root)
+                    continue;
+                if (d.isWithinTransaction() && castState(d.getSavedOldStateOfObject(fOwner)) == Deviant::FallbackToRoot) {
+                    d.saveOldStateOfObject(fOwner, copyState(d, f, root));
+                    continue;
+                }
+                ObjectIntf* held = getState(d);
+                if (held && held != Deviant::FallbackToRoot)
+                    continue;
+                setState(d, copyState(d, f, root));
+            }
+        }
+        returnScratch(std::move(list));
+    }
+
+    // --- the identity object's deviation operations ---
+
+    bool deviant_isValid(Deviant d) const
+    {
+        if (fRootState == Deviant::ModelDestroyed || !d.isValid())
+            return false;
+        ObjectIntf* s = getState(d);
+        if (s && s != Deviant::FallbackToRoot)
+            return s != Deviant::InvalidObject;
+        ObjectIntf* f = getFallbackState(d);
+        return f && f != Deviant::InvalidObject;
+    }
+    void deviant_destroyState(ObjectIntf* s) { destroyState(castState(s)); }
+    void deviant_markModelDestroyed()
+    {
+        destroyState(fRootState);
+        fRootDeviant = Deviant();
+        fRootState = Deviant::ModelDestroyed;
+    }
+    void deviant_commitTransientState(Deviant d)
+    {
+        if (d.getDeviantId() == 0)
+            commitRootState(d);
+    }
+    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) { return copyState(d, getState(d), d); }
+    ObjectIntf* internal_getDeviation(Deviant d) const { return getState(d); }
+    void internal_setDeviation(Deviant d, ObjectIntf* s) { replaceState(d, s); }
+    ObjectIntf* internal_createDeviation(Deviant d)
+    {
+        if (isRealState(getState(d)))
+            return nullptr;
+        S* n = d.getDeviantId() == 0 ? Identity::createRootDeviation(d) : Identity::createDeviation(d);
+        ObjectIntf* s = asDeviantImpl(n);
+        setState(d, s);
+        return s;
+    }
+    void internal_destroyDeviation(Deviant d)
+    {
+        destroyState(getState(d));
+        setState(d, Deviant::InvalidObject);
+    }
+
+    Deviant getRootDeviant() const { return fRootDeviant; }
+    void setRootDeviant(Deviant root) { fRootDeviant = root; }
+    NSInterface::ClassObjectIntf* owner() const { return fOwner; }
+    ObjectIntf* rootState() const { return fRootState; }
+
+    // The identity object's last words: leave the model, free the root state.
+    void release() noexcept
+    {
+        if (!fRootDeviant.isNull())
+            fRootDeviant.removeObjectFromModel(fOwner);
+        destroyState(fRootState);
+        fRootState = nullptr;
+    }
+
+private:
+    static constexpr char const* kSource = "q5x/kernel/deviant/Deviations";
+
+    // The root commit runs once per changed object: reuse one list.
+    static std::vector<Deviant> takeScratch()
+    {
+        std::vector<Deviant> list;
+        list.swap(scratch());
+        return list;
+    }
+    static void returnScratch(std::vector<Deviant>&& list)
+    {
+        list.clear();
+        if (scratch().capacity() < list.capacity())
+            scratch().swap(list);
+    }
+    // Never destroyed: a root commit may run during static destruction.
+    static std::vector<Deviant>& scratch()
+    {
+        static auto* list = new std::vector<Deviant>();
+        return *list;
+    }
+
+    NSInterface::ClassObjectIntf* fOwner;
+    ObjectIntf* fRootState = nullptr;
+    Deviant fRootDeviant;
+};
+
+} // namespace Q5X

@@ -1,0 +1,60 @@
+#pragma once
+// Packages: namespaces that own packageable elements and import packages.
+// PackageableElementIntf is a second base, a subobject of its own, which the
+// cooperative cast to it answers. A package has no namespace imports: it
+// answers a new empty sequence without asking any state.
+#include "Veltrane/metamodel/foundation/NSInterface/NamespaceIntf.h"
+#include "Veltrane/metamodel/foundation/NSInterface/PackageableElementIntf.h"
+
+namespace Veltrane::metamodel::foundation::NSInterface {
+
+class PackageIntf : public NamespaceIntf, public PackageableElementIntf {
+public:
+    static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+    static constexpr unsigned kPackagedElementId = 1;
+    static constexpr unsigned kPackageImportId = 2;
+    static constexpr unsigned kNestedPackageId = 3;
+
+    SequenceOfNamespaceImport getNamespaceImports(::Q5X::Deviant d) override;
+    SequenceOfNamespaceImport getNamespaceImportsWithoutAssociation(::Q5X::Deviant d) const override;
+
+    // The package's own text and meta type, in both tables.
+    ::Q5X::String toString() const override;
+    ::Q5X::ImmutableClass getMetaType() const override;
+
+    // Empty here.
+    virtual SequenceOfType getOwnedTypes(::Q5X::Deviant d);
+    virtual SequenceOfType getOwnedTypesWithoutAssociation(::Q5X::Deviant d) const;
+    virtual SequenceOfPackage getNestedPackages(::Q5X::Deviant d);
+    virtual SequenceOfPackage getNestedPackagesWithoutAssociation(::Q5X::Deviant d) const;
+    // Derived from the container; the setters and removers raise.
+    virtual bool hasNestingPackage(::Q5X::Deviant d) const;
+    virtual void removeNestingPackage(::Q5X::Deviant d);
+    virtual void setNestingPackage(::Q5X::Deviant d, Package const& package);
+    virtual Package getNestingPackage(::Q5X::Deviant d) const;
+    virtual void removeOnlyNestingPackage(::Q5X::Deviant d);
+    virtual void setOnlyNestingPackage(::Q5X::Deviant d, Package const& package);
+    virtual SequenceOfPackageableElement getPackagedElements(::Q5X::Deviant d);
+    virtual SequenceOfPackageableElement getPackagedElementsWithoutAssociation(::Q5X::Deviant d) const;
+    virtual SequenceOfPackageImport getPackageImports(::Q5X::Deviant d);
+    virtual SequenceOfPackageImport getPackageImportsWithoutAssociation(::Q5X::Deviant d) const;
+
+    // The defaults of every interface, declared here once so that the
+    // object's two tables share them and calls through this interface are
+    // unambiguous. Identities override them.
+    void incRef() override;
+    void decRef() override;
+    int numRef() const override;
+    bool deviant_isValid(::Q5X::Deviant d) const override;
+    ::Q5X::Deviant getRootDeviant() const override;
+
+    virtual PackageIntf const* getReadDeviantI(::Q5X::Deviant d, PackageIntf const*) const;
+    virtual PackageIntf* getWriteDeviantI(::Q5X::Deviant d, PackageIntf const*) const;
+
+    Package This(::Q5X::Deviant d);
+    ImmutablePackage This(::Q5X::Deviant d) const;
+
+    Q5X_DECLARE_CAST_SUPPORT(PackageIntf)
+};
+
+} // namespace Veltrane::metamodel::foundation::NSInterface
