@@ -22,6 +22,21 @@ inline bool countsTarget(::Q5X::NSInterface::ClassObjectIntf const* target)
     return target && !target->cast(::Q5X::NSInterface::ModelIntf::classInfo());
 }
 
+// Counted store of a reference into slot; nothing changes when the pointer
+// is the same.
+template <class T>
+void replaceCounted(T*& slot, T* target)
+{
+    if (target == slot)
+        return;
+    if (countsTarget(target))
+        target->incRef();
+    T* old = slot;
+    slot = target;
+    if (countsTarget(old))
+        old->decRef();
+}
+
 // Runs one step of a copy or a walker: a runtime failure ends the step only.
 template <class Step>
 void attempt(Step&& step)
@@ -55,8 +70,7 @@ public:
         dropSequence(ClassObjectIntf::appliedStereotypeInstance_sparse());
         ClassObjectIntf::externalId_sparse().erase(key());
         dropSequence(ClassObjectIntf::externalToolInfo_sparse());
-        if (countsTarget(fContainer))
-            fContainer->decRef();
+        replaceCounted<ClassObjectIntf>(fContainer, nullptr);
     }
 
     // Only identities walk and destroy.
@@ -102,11 +116,11 @@ public:
     void removeContainerQ5X(Deviant) override
     {
         fHasContainer = false;
-        store(nullptr);
+        replaceCounted<ClassObjectIntf>(fContainer, nullptr);
     }
     void setContainerQ5X(Deviant, ::Q5X::ClassObject const& container) override
     {
-        store(container.get());
+        replaceCounted(fContainer, container.get());
         fHasContainer = fContainer != nullptr;
     }
     ::Q5X::ClassObject getContainerQ5X(Deviant d) const override { return ::Q5X::ClassObject(fContainer, d); }
@@ -128,6 +142,16 @@ public:
     }
 
 protected:
+    // The source of a copy as this level. The deviation table copies only
+    // states of one class, so a miss is an internal failure.
+    static Intf* sourceOf(::Q5X::NSInterface::ObjectIntf* source)
+    {
+        void* typed = source ? source->cast(Intf::classInfo()) : nullptr;
+        if (!typed)
+            ::Q5X::raiseAt(kStateSource, 120, "Internal Error");
+        return static_cast<Intf*>(typed);
+    }
+
     // The runtime's steps of a copy, after the class's own.
     void copyRuntimeFields(Deviant d, ClassObjectIntf* source, Deviant sourceDeviant)
     {
@@ -204,19 +228,6 @@ private:
         } else if ((this->*has)(d)) {
             (this->*get)(d).clear();
         }
-    }
-
-    // Counted store of the container; models are not counted.
-    void store(ClassObjectIntf* container)
-    {
-        if (container == fContainer)
-            return;
-        if (countsTarget(container))
-            container->incRef();
-        ClassObjectIntf* old = fContainer;
-        fContainer = container;
-        if (countsTarget(old))
-            old->decRef();
     }
 
     ::Q5X::NSInterface::ModelIntf* fModel = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+// The value classes of Factory: counted handles on a Factory object in a deviant.
+#include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
+#include "Veltrane/metamodel/vlcomponent/ValueClass.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+
+class ImmutableFactory : public ImmutableValue<NSInterface::FactoryIntf, &NSImplementation::staticGetFactoryMeta> {
+public:
+    using ImmutableValue::ImmutableValue;
+};
+
+class Factory : public MutableValue<NSInterface::FactoryIntf, ImmutableFactory> {
+public:
+    using MutableValue::MutableValue;
+};
+
+} // namespace Veltrane::metamodel::vlcomponent

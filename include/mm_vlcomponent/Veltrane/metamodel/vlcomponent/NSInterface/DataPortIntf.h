@@ -1,0 +1,23 @@
+#pragma once
+// An inport or outport of a model, accessed by one runnable.
+#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSInterface {
+
+class DataPortIntf : public VLDataAttributeIntf {
+public:
+    static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+
+    // States keep this default; identity classes answer their dotted names.
+    char const* getVexoName(bool immutable) const override;
+
+    using VLDataAttributeIntf::getReadDeviantI;
+    using VLDataAttributeIntf::getWriteDeviantI;
+    virtual DataPortIntf const* getReadDeviantI(::Q5X::Deviant, DataPortIntf const*) const { return nullptr; }
+    virtual DataPortIntf* getWriteDeviantI(::Q5X::Deviant, DataPortIntf const*) const { return nullptr; }
+
+    Q5X_DECLARE_CAST_SUPPORT(DataPortIntf)
+};
+
+} // namespace Veltrane::metamodel::vlcomponent::NSInterface

@@ -1,0 +1,24 @@
+#pragma once
+// The package factory: creates the package's objects in its model by metaclass
+// name.
+#include "Q5X/NSInterface/FactoryObjectIntf.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSInterface {
+
+class FactoryIntf : public ::Q5X::NSInterface::FactoryObjectIntf {
+public:
+    static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+
+    // States keep this default; identity classes answer their dotted names.
+    char const* getVexoName(bool immutable) const override;
+
+    using ::Q5X::NSInterface::FactoryObjectIntf::getReadDeviantI;
+    using ::Q5X::NSInterface::FactoryObjectIntf::getWriteDeviantI;
+    virtual FactoryIntf const* getReadDeviantI(::Q5X::Deviant, FactoryIntf const*) const { return nullptr; }
+    virtual FactoryIntf* getWriteDeviantI(::Q5X::Deviant, FactoryIntf const*) const { return nullptr; }
+
+    Q5X_DECLARE_CAST_SUPPORT(FactoryIntf)
+};
+
+} // namespace Veltrane::metamodel::vlcomponent::NSInterface

@@ -1,0 +1,23 @@
+#pragma once
+// Data passed between two rate groups: one writer group and one reader group.
+#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSInterface {
+
+class InterRateDataIntf : public VLDataAttributeIntf {
+public:
+    static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+
+    // States keep this default; identity classes answer their dotted names.
+    char const* getVexoName(bool immutable) const override;
+
+    using VLDataAttributeIntf::getReadDeviantI;
+    using VLDataAttributeIntf::getWriteDeviantI;
+    virtual InterRateDataIntf const* getReadDeviantI(::Q5X::Deviant, InterRateDataIntf const*) const { return nullptr; }
+    virtual InterRateDataIntf* getWriteDeviantI(::Q5X::Deviant, InterRateDataIntf const*) const { return nullptr; }
+
+    Q5X_DECLARE_CAST_SUPPORT(InterRateDataIntf)
+};
+
+} // namespace Veltrane::metamodel::vlcomponent::NSInterface

@@ -1,0 +1,24 @@
+#pragma once
+// A task with a priority, spawned by a clock, through which runnables are
+// deployed.
+#include "Veltrane/metamodel/foundation/NSInterface/PackageableElementIntf.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSInterface {
+
+class TaskIntf : public ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf {
+public:
+    static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+
+    // States keep this default; identity classes answer their dotted names.
+    char const* getVexoName(bool immutable) const override;
+
+    using ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf::getReadDeviantI;
+    using ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf::getWriteDeviantI;
+    virtual TaskIntf const* getReadDeviantI(::Q5X::Deviant, TaskIntf const*) const { return nullptr; }
+    virtual TaskIntf* getWriteDeviantI(::Q5X::Deviant, TaskIntf const*) const { return nullptr; }
+
+    Q5X_DECLARE_CAST_SUPPORT(TaskIntf)
+};
+
+} // namespace Veltrane::metamodel::vlcomponent::NSInterface

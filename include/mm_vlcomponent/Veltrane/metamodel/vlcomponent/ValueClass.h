@@ -1,0 +1,65 @@
+#pragma once
+// The glue of the package's value classes: a counted interface pointer and a
+// deviant. A handle re-casts the pointer it is given to its own interface and
+// keeps a deviant of the object's model: the given one when it belongs to the
+// object's model, else the object's root deviant.
+#include "Q5X/DomainRegistry.h"
+#include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
+#include "kernel/util/RefBase.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+
+template <class I, NSImplementation::ClassSlot Slot>
+class ImmutableValue : public ::Q5X::RefBase<I> {
+    using Base = ::Q5X::RefBase<I>;
+
+public:
+    using Interface = I;
+
+    ImmutableValue() = default;
+    ImmutableValue(I const* p, ::Q5X::Deviant d) : Base(recast(p), ::Q5X::Deviant()) { setDeviant(d); }
+
+    I const* operator->() const { return Base::operator->(); }
+
+    // Moves the handle into d when d belongs to the object's model.
+    void setDeviant(::Q5X::Deviant d)
+    {
+        if (!this->fPtr)
+            return;
+        ::Q5X::Deviant const root = this->fPtr->getRootDeviant();
+        if (root.isNull())
+            this->fDeviant = ::Q5X::Deviant();
+        else if (d == root || d.getRootDeviant() == root)
+            this->fDeviant = d;
+        else
+            this->fDeviant = root;
+    }
+
+    // The metaclass in the meta registry's root deviant; empty before the
+    // package is initialized.
+    static ::Q5X::ImmutableClass MetaClass()
+    {
+        ::Q5X::Model const registry = ::Q5X::DomainRegistry::instance().getMetaRegistry();
+        return ::Q5X::ImmutableClass(Slot(), registry->getRootDeviant());
+    }
+
+private:
+    static I* recast(I const* p)
+    {
+        return p ? static_cast<I*>(p->cast(I::classInfo())) : nullptr;
+    }
+};
+
+// The writing handle over the same interface.
+template <class I, class Immutable>
+class MutableValue : public Immutable {
+public:
+    MutableValue() = default;
+    MutableValue(I* p, ::Q5X::Deviant d) : Immutable(p, d) {}
+
+    I* operator->() const { return const_cast<I*>(Immutable::operator->()); }
+};
+
+} // namespace Veltrane::metamodel::vlcomponent

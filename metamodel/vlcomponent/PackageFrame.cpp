@@ -1,1 +1,0 @@
-// Package start-up and reflection of the vlcomponent metamodel package.

@@ -1,0 +1,78 @@
+// Dependencies: counted objects with a state per deviant. Besides what every
+// named element stores they list their clients; a destroyed dependency
+// leaves the client dependencies of each of them.
+#include "ElementState.h"
+#include "LeafCreation.h"
+#include "LeafIdentity.h"
+#include "Veltrane/metamodel/foundation/Dependency.h"
+#include "Veltrane/metamodel/foundation/NamedElement.h"
+
+namespace Veltrane::metamodel::foundation {
+
+namespace NSImplementation {
+namespace {
+
+using ::Q5X::Deviant;
+
+class DependencyImpl;
+
+class DependencyDeviantImpl final : public detail::NamedElementState<NSInterface::DependencyIntf> {
+public:
+    using Interface = NSInterface::DependencyIntf;
+    using Identity = DependencyImpl;
+
+    SequenceOfNamedElement getClients(Deviant d) override { return SequenceOfNamedElement(&fClients, d); }
+
+    void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
+    {
+        Interface* from = sourceOf(source);
+        detail::attempt([&] { detail::copySequence(getClients(d), d, from->getClients(sourceDeviant), sourceDeviant); });
+        copyNamedElementFields(d, from, sourceDeviant);
+    }
+
+private:
+    ::Q5X::MultiIndexImpl<NamedElement> fClients;
+};
+
+class DependencyImpl final : public detail::LeafIdentity<DependencyImpl, DependencyDeviantImpl> {
+public:
+    static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Dependency";
+    static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableDependency";
+    static constexpr char const* kRootFactoryMessage = "no root deviant passed to DependencyImpl::createRootDeviation";
+
+    using LeafIdentity::getReadDeviantI;
+    using LeafIdentity::getWriteDeviantI;
+    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
+    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
+    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DependencyIntf)
+
+    using LeafIdentity::unlinkOwnChildren;
+    using LeafIdentity::collectOwnChildren;
+    // The clients stop naming this dependency; then the list is emptied.
+    void unlinkOwnReferences(Deviant d, DependencyDeviantImpl* w)
+    {
+        detail::attempt([&] {
+            Dependency const me(this, d);
+            for (NamedElement const& client : detail::elementsOf(w->getClients(d))) {
+                if (client.isValid())
+                    client->getClientDependencies(d).remove(me);
+            }
+            w->getClients(d).clear();
+        });
+    }
+};
+
+} // namespace
+} // namespace NSImplementation
+
+Dependency Dependency::create(::Q5X::Model const& model)
+{
+    return detail::createLeaf<NSImplementation::DependencyImpl, Dependency>(model);
+}
+
+Dependency Dependency::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
+{
+    return detail::createLeaf<NSImplementation::DependencyImpl, Dependency>(model, id);
+}
+
+} // namespace Veltrane::metamodel::foundation

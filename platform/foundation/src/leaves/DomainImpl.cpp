@@ -1,0 +1,78 @@
+// Domains: counted objects with a state per deviant. Besides what every named
+// element stores they list their roots; a destroyed domain is no longer the
+// domain of any of them.
+#include "ElementState.h"
+#include "LeafCreation.h"
+#include "LeafIdentity.h"
+#include "Veltrane/metamodel/foundation/Domain.h"
+#include "Veltrane/metamodel/foundation/DomainRoot.h"
+
+namespace Veltrane::metamodel::foundation {
+
+namespace NSImplementation {
+namespace {
+
+using ::Q5X::Deviant;
+
+class DomainImpl;
+
+class DomainDeviantImpl final : public detail::NamedElementState<NSInterface::DomainIntf> {
+public:
+    using Interface = NSInterface::DomainIntf;
+    using Identity = DomainImpl;
+
+    SequenceOfDomainRoot getDomainRoots(Deviant d) override { return SequenceOfDomainRoot(&fRoots, d); }
+
+    void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
+    {
+        Interface* from = sourceOf(source);
+        detail::attempt(
+            [&] { detail::copySequence(getDomainRoots(d), d, from->getDomainRoots(sourceDeviant), sourceDeviant); });
+        copyNamedElementFields(d, from, sourceDeviant);
+    }
+
+private:
+    ::Q5X::MultiIndexImpl<DomainRoot> fRoots;
+};
+
+class DomainImpl final : public detail::LeafIdentity<DomainImpl, DomainDeviantImpl> {
+public:
+    static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Domain";
+    static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableDomain";
+    static constexpr char const* kRootFactoryMessage = "no root deviant passed to DomainImpl::createRootDeviation";
+
+    using LeafIdentity::getReadDeviantI;
+    using LeafIdentity::getWriteDeviantI;
+    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
+    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DomainIntf)
+
+    using LeafIdentity::unlinkOwnChildren;
+    using LeafIdentity::collectOwnChildren;
+    // Each root that names this domain drops it; then the list is emptied.
+    void unlinkOwnReferences(Deviant d, DomainDeviantImpl* w)
+    {
+        detail::attempt([&] {
+            NSInterface::DomainIntf const* me = this;
+            for (DomainRoot const& root : detail::elementsOf(w->getDomainRoots(d))) {
+                if (root.isValid() && root->getDomain(d).get() == me)
+                    root->removeOnlyDomain(d);
+            }
+            w->getDomainRoots(d).clear();
+        });
+    }
+};
+
+} // namespace
+} // namespace NSImplementation
+
+Domain Domain::create(::Q5X::Model const& model)
+{
+    return detail::createLeaf<NSImplementation::DomainImpl, Domain>(model);
+}
+
+Domain Domain::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
+{
+    return detail::createLeaf<NSImplementation::DomainImpl, Domain>(model, id);
+}
+
+} // namespace Veltrane::metamodel::foundation
