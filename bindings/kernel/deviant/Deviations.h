@@ -9,6 +9,7 @@
 // (S::Interface, whose cooperative cast turns states handed back by the
 // runtime into the class interface). S::kRootFactory is false where the root
 // state is made by the ordinary factory.
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,20 @@
 
 namespace Q5X {
 
+namespace detail {
+// The class through which a state and its primary object interface convert
+// into each other by static casts: S itself, or S::PrimaryAnchor where S has
+// the object interface more than once (a second base subobject).
+template <class S, class = void>
+struct StateAnchor {
+    using type = S;
+};
+template <class S>
+struct StateAnchor<S, std::void_t<typename S::PrimaryAnchor>> {
+    using type = typename S::PrimaryAnchor;
+};
+} // namespace detail
+
 template <class S>
 class Deviations {
 public:
@@ -25,6 +40,7 @@ public:
     using Interface = typename S::Interface;
     using Identity = typename S::Identity;
     using ObjectIntf = NSInterface::ObjectIntf;
+    using Anchor = typename detail::StateAnchor<S>::type;
 
     explicit Deviations(NSInterface::ClassObjectIntf* owner) : fOwner(owner) {}
     Deviations(Deviations const&) = delete;
@@ -42,15 +58,17 @@ public:
             delete s;
     }
     // The state as the runtime holds it: its primary object interface.
-    static ObjectIntf* asDeviantImpl(S* s) { return s ? static_cast<ObjectIntf*>(s->cast(ObjectIntf::classInfo())) : nullptr; }
+    // The anchor lies on the primary chain, so this is the start address that
+    // the cooperative cast to the object interface answers too; no lookup.
+    static ObjectIntf* asDeviantImpl(S* s) { return static_cast<ObjectIntf*>(static_cast<Anchor*>(s)); }
     // A state from the runtime. The table keeps every state in the form it
     // hands to the runtime (its primary object interface), so what comes back
     // is already that form; only stateOf turns it into the state class.
     static ObjectIntf* castState(ObjectIntf* s) { return s; }
-    // A real state as the state class, through its class interface.
+    // A real state as the state class.
     static S* stateOf(ObjectIntf* s)
     {
-        return isRealState(s) ? static_cast<S*>(static_cast<Interface*>(s->cast(Interface::classInfo()))) : nullptr;
+        return isRealState(s) ? static_cast<S*>(static_cast<Anchor*>(s)) : nullptr;
     }
 
     ObjectIntf* getState(Deviant d) const

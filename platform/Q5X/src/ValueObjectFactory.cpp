@@ -65,7 +65,9 @@ BRIX::Type const& typeNamed(std::string const& type)
 
 ValueObject ValueObjectFactory::create(std::string const& type, BRIX::any const& value)
 {
-    typeNamed(type);
+    // A box whose value does not fit its type could never be unboxed.
+    if (!typeNamed(type).isValid(value))
+        raiseTextAt("q5x/kernel/ValueObjectFactory", 70, "value does not fit the value type " + type);
     return ValueObject(new ValueObjectImpl(type, value), Deviant());
 }
 

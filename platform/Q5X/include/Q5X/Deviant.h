@@ -87,8 +87,8 @@ inline NSInterface::ObjectIntf* Deviant::getStateOfObject(NSInterface::ClassObje
 {
     if (!fImpl)
         return FallbackToRoot;
-    auto it = fImpl->states.find(owner);
-    return it == fImpl->states.end() ? FallbackToRoot : it->second;
+    NSInterface::ObjectIntf* const* held = fImpl->states.find(owner);
+    return held ? *held : FallbackToRoot;
 }
 
 inline NSInterface::ObjectIntf* Deviant::getSavedOldStateOfObject(NSInterface::ClassObjectIntf const* owner) const

@@ -3,8 +3,9 @@
 // transaction record and its undo stack.
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "Q5X/PointerMap.h"
 
 namespace Q5X {
 namespace NSInterface {
@@ -24,7 +25,7 @@ struct DeviantCore {
     bool undoStack = false;
     // States of objects held by a non-root deviant (the root's live in the
     // objects' own tables).
-    std::unordered_map<NSInterface::ClassObjectIntf const*, NSInterface::ObjectIntf*> states;
+    PointerMap<NSInterface::ObjectIntf*> states;
     // The open outermost transaction's record, or null.
     TransactionRecord* record = nullptr;
 };
@@ -40,13 +41,13 @@ struct SnapshotEntry {
 // on every object it names, so that abort and undo never meet a freed object.
 struct TransactionRecord {
     std::vector<SnapshotEntry> snapshots; // in first-save order
-    std::unordered_map<NSInterface::ClassObjectIntf const*, std::size_t> index;
+    PointerMap<std::size_t> index;
     std::vector<NSInterface::ClassObjectIntf*> created;
 
     NSInterface::ObjectIntf* find(NSInterface::ClassObjectIntf const* owner) const
     {
-        auto it = index.find(owner);
-        return it == index.end() ? nullptr : snapshots[it->second].state;
+        std::size_t const* at = index.find(owner);
+        return at ? snapshots[*at].state : nullptr;
     }
 };
 

@@ -17,10 +17,11 @@ public:
     }
 };
 
+// Converts only from other writing handles: a read-only handle never turns
+// into a writing one.
 template <class I>
 class Ref : public ImmutableRef<I> {
 public:
-    using ImmutableRef<I>::ImmutableRef;
     Ref() = default;
     Ref(I* p, Deviant d) : ImmutableRef<I>(p, d) {}
     template <class J, class = std::enable_if_t<!std::is_same_v<I, J>>>

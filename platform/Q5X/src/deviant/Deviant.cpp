@@ -50,20 +50,13 @@ void Deviant::setStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInte
     if (!fImpl || fImpl->id == 0 || !owner)
         raiseAt("q5x/kernel/deviant/Deviant", 40, "Internal Error");
     auto* counted = const_cast<NSInterface::ClassObjectIntf*>(owner);
-    auto it = fImpl->states.find(owner);
     if (!state || state == FallbackToRoot) {
-        if (it != fImpl->states.end()) {
-            fImpl->states.erase(it);
+        if (fImpl->states.erase(owner))
             counted->decRef();
-        }
         return;
     }
-    if (it != fImpl->states.end()) {
-        it->second = state;
-        return;
-    }
-    fImpl->states.emplace(owner, state);
-    counted->incRef();
+    if (fImpl->states.assign(owner, state))
+        counted->incRef();
 }
 
 void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const
@@ -80,15 +73,14 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
     }
     if (!state && fImpl->id != 0)
         state = FallbackToRoot;
-    auto it = record->index.find(owner);
-    if (it != record->index.end()) {
-        NSInterface::ObjectIntf*& held = record->snapshots[it->second].state;
+    if (std::size_t const* at = record->index.find(owner)) {
+        NSInterface::ObjectIntf*& held = record->snapshots[*at].state;
         if (isReal(held) && held != state)
             counted->deviant_destroyState(held);
         held = state;
         return;
     }
-    record->index.emplace(owner, record->snapshots.size());
+    record->index.assign(owner, record->snapshots.size());
     record->snapshots.push_back({counted, state});
     counted->incRef();
 }

@@ -40,7 +40,7 @@ void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
         }
     }
     for (NSInterface::ClassObjectIntf* o : record.created) {
-        if (record.index.count(o))
+        if (record.index.contains(o))
             continue;
         try {
             o->deviant_commitTransientState(d);

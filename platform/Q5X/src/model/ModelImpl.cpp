@@ -70,21 +70,21 @@ void ModelImpl::releaseDeviantContents(DeviantImpl* d) noexcept
 {
     // States first: destroying one may release objects that other entries
     // still name, so the owners keep their counts until the end.
-    for (auto& entry : d->states) {
-        auto* owner = const_cast<ClassObjectIntf*>(entry.first);
-        if (isReal(entry.second))
-            owner->deviant_destroyState(entry.second);
-        entry.second = nullptr;
-    }
+    d->states.forEach([](void const* key, ObjectIntf*& state) {
+        auto* owner = const_cast<ClassObjectIntf*>(static_cast<ClassObjectIntf const*>(key));
+        if (isReal(state))
+            owner->deviant_destroyState(state);
+        state = nullptr;
+    });
     if (d->record)
         releaseSnapshots(*d->record);
     for (auto& r : d->undoRecords)
         releaseSnapshots(*r);
 
-    auto states = std::move(d->states);
-    d->states.clear();
-    for (auto& entry : states)
-        const_cast<ClassObjectIntf*>(entry.first)->decRef();
+    Q5X::PointerMap<ObjectIntf*> states = std::move(d->states);
+    states.forEach([](void const* key, ObjectIntf*&) {
+        const_cast<ClassObjectIntf*>(static_cast<ClassObjectIntf const*>(key))->decRef();
+    });
     if (d->record) {
         releaseCounts(*d->record);
         delete d->record;

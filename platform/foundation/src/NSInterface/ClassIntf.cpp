@@ -2,18 +2,25 @@
 
 #include "../views/Views.h"
 #include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/NSInterface/PropertyIntf.h"
+#include "Q5X/NSInterface/StereotypeObjectIntf.h"
 #include "Veltrane/metamodel/foundation/Class.h"
+#include "Veltrane/metamodel/foundation/Comment.h"
+#include "Veltrane/metamodel/foundation/Dependency.h"
+#include "Veltrane/metamodel/foundation/Element.h"
+#include "Veltrane/metamodel/foundation/Namespace.h"
 #include "Veltrane/metamodel/foundation/Operation.h"
 
 namespace Veltrane::metamodel::foundation::NSInterface {
 
 using ::Q5X::Deviant;
 
-void ClassIntf::incRef() {}
-void ClassIntf::decRef() {}
-int ClassIntf::numRef() const { return 0; }
-bool ClassIntf::deviant_isValid(Deviant) const { return false; }
-Deviant ClassIntf::getRootDeviant() const { return Deviant(); }
+// Both tables run the first base's body on the object's start.
+#define VELTRANE_FOUNDATION_DEFINE_SHARED(result, name, parameters, arguments, qualifiers) \
+    result ClassIntf::name parameters qualifiers { return TypeIntf::name arguments; }
+VELTRANE_FOUNDATION_SHARED_OPERATIONS(VELTRANE_FOUNDATION_DEFINE_SHARED)
+#undef VELTRANE_FOUNDATION_DEFINE_SHARED
 
 ClassIntf const* ClassIntf::getReadDeviantI(Deviant, ClassIntf const*) const { return nullptr; }
 ClassIntf* ClassIntf::getWriteDeviantI(Deviant, ClassIntf const*) const { return nullptr; }

@@ -3,7 +3,13 @@
 #include "../StateAccess.h"
 #include "../views/Views.h"
 #include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/NSInterface/PropertyIntf.h"
+#include "Q5X/NSInterface/StereotypeObjectIntf.h"
+#include "Veltrane/metamodel/foundation/Comment.h"
+#include "Veltrane/metamodel/foundation/Dependency.h"
 #include "Veltrane/metamodel/foundation/Element.h"
+#include "Veltrane/metamodel/foundation/Namespace.h"
 #include "Veltrane/metamodel/foundation/NamespaceImport.h"
 #include "Veltrane/metamodel/foundation/Package.h"
 #include "Veltrane/metamodel/foundation/PackageImport.h"
@@ -28,11 +34,11 @@ ClassObject containerOf(PackageIntf const* self, Deviant d, int line)
 }
 } // namespace
 
-void PackageIntf::incRef() {}
-void PackageIntf::decRef() {}
-int PackageIntf::numRef() const { return 0; }
-bool PackageIntf::deviant_isValid(Deviant) const { return false; }
-Deviant PackageIntf::getRootDeviant() const { return Deviant(); }
+// Both tables run the first base's body on the object's start.
+#define VELTRANE_FOUNDATION_DEFINE_SHARED(result, name, parameters, arguments, qualifiers) \
+    result PackageIntf::name parameters qualifiers { return NamespaceIntf::name arguments; }
+VELTRANE_FOUNDATION_SHARED_OPERATIONS(VELTRANE_FOUNDATION_DEFINE_SHARED)
+#undef VELTRANE_FOUNDATION_DEFINE_SHARED
 
 PackageIntf const* PackageIntf::getReadDeviantI(Deviant, PackageIntf const*) const { return nullptr; }
 PackageIntf* PackageIntf::getWriteDeviantI(Deviant, PackageIntf const*) const { return nullptr; }
@@ -40,12 +46,8 @@ PackageIntf* PackageIntf::getWriteDeviantI(Deviant, PackageIntf const*) const { 
 Package PackageIntf::This(Deviant d) { return Package(this, d); }
 ImmutablePackage PackageIntf::This(Deviant d) const { return ImmutablePackage(const_cast<PackageIntf*>(this), d); }
 
-// Through the first table: both tables end in the same final overriders.
-::Q5X::String PackageIntf::toString() const
-{
-    return ::Q5X::String(static_cast<NamespaceIntf const*>(this)->getVexoName(false));
-}
-::Q5X::ImmutableClass PackageIntf::getMetaType() const { return static_cast<NamespaceIntf const*>(this)->getMetaClass(); }
+::Q5X::String PackageIntf::toString() const { return ::Q5X::String(getVexoName(false)); }
+::Q5X::ImmutableClass PackageIntf::getMetaType() const { return getMetaClass(); }
 
 // Never the state: a package keeps no namespace imports.
 SequenceOfNamespaceImport PackageIntf::getNamespaceImports(Deviant d) { return detail::emptySequence<NamespaceImport>(d); }

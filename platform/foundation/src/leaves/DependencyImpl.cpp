@@ -1,6 +1,5 @@
 // Dependencies: counted objects with a state per deviant. Besides what every
-// named element stores they list their clients; a destroyed dependency
-// leaves the client dependencies of each of them.
+// named element stores they list their clients, a plain list.
 #include "ElementState.h"
 #include "LeafCreation.h"
 #include "LeafIdentity.h"
@@ -45,21 +44,6 @@ public:
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DependencyIntf)
-
-    using LeafIdentity::unlinkOwnChildren;
-    using LeafIdentity::collectOwnChildren;
-    // The clients stop naming this dependency; then the list is emptied.
-    void unlinkOwnReferences(Deviant d, DependencyDeviantImpl* w)
-    {
-        detail::attempt([&] {
-            Dependency const me(this, d);
-            for (NamedElement const& client : detail::elementsOf(w->getClients(d))) {
-                if (client.isValid())
-                    client->getClientDependencies(d).remove(me);
-            }
-            w->getClients(d).clear();
-        });
-    }
 };
 
 } // namespace

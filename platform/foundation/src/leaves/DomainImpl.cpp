@@ -1,6 +1,5 @@
 // Domains: counted objects with a state per deviant. Besides what every named
-// element stores they list their roots; a destroyed domain is no longer the
-// domain of any of them.
+// element stores they list their roots, a plain list.
 #include "ElementState.h"
 #include "LeafCreation.h"
 #include "LeafIdentity.h"
@@ -45,21 +44,6 @@ public:
     using LeafIdentity::getWriteDeviantI;
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DomainIntf)
-
-    using LeafIdentity::unlinkOwnChildren;
-    using LeafIdentity::collectOwnChildren;
-    // Each root that names this domain drops it; then the list is emptied.
-    void unlinkOwnReferences(Deviant d, DomainDeviantImpl* w)
-    {
-        detail::attempt([&] {
-            NSInterface::DomainIntf const* me = this;
-            for (DomainRoot const& root : detail::elementsOf(w->getDomainRoots(d))) {
-                if (root.isValid() && root->getDomain(d).get() == me)
-                    root->removeOnlyDomain(d);
-            }
-            w->getDomainRoots(d).clear();
-        });
-    }
 };
 
 } // namespace

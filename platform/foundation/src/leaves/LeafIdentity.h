@@ -1,37 +1,21 @@
 #pragma once
 // The identity of a leaf object: its deviation table, its id and its count.
 // It holds no value: every level's read/write pair hands out the state of
-// the asked deviant, where the interface bodies find the values. Self is
-// the concrete identity (names and the steps of its own properties), State
-// its state class.
+// the asked deviant, where the interface bodies find the values. Its unlink
+// walker does nothing: the leaves keep no links of their own to drop. Self
+// is the concrete identity (names and the children of its own properties),
+// State its state class.
 #include <type_traits>
 #include <vector>
 
 #include "ClassObjectState.h"
-#include "Veltrane/metamodel/foundation/Dependency.h"
-#include "Veltrane/metamodel/foundation/NamedElement.h"
+#include "LeafFaults.h"
+#include "Veltrane/metamodel/foundation/Element.h"
 #include "kernel/deviant/Deviations.h"
 
 namespace Veltrane::metamodel::foundation::detail {
 
 inline constexpr char const* kIdentitySource = "Veltrane/metamodel/foundation/NSImplementation/LeafImpl";
-
-// The elements of a sequence, copied out before anything changes it.
-template <class X>
-std::vector<X> elementsOf(::Q5X::ImmutableSequence<X> const& sequence)
-{
-    std::vector<X> elements;
-    for (X const& element : sequence)
-        elements.push_back(element);
-    return elements;
-}
-
-template <class X>
-void unlinkAll(std::vector<X> const& elements, ::Q5X::Deviant d)
-{
-    for (X const& element : elements)
-        element->internal_unlinkReferences(d);
-}
 
 // Moves a containment's elements into the list of children to destroy and
 // empties it (one end only).
@@ -44,7 +28,7 @@ void collectAndClear(std::vector<::Q5X::ClassObject>& children, ::Q5X::Immutable
 }
 
 template <class Self, class State>
-class LeafIdentity : public State::Interface {
+class LeafIdentity : public State::Interface, public LeafFaults {
 public:
     using Interface = typename State::Interface;
     using Deviant = ::Q5X::Deviant;
@@ -132,24 +116,15 @@ public:
 
     void internal_unlinkReferences(Deviant d) override
     {
-        if (!deviant_isValid(d))
-            return;
-        State* w = writeState(d);
-        self().unlinkOwnChildren(d, w);
-        attempt([&] { unlinkAll(elementsOf(w->getOwnedComments(d)), d); });
-        attempt([&] {
-            if (w->hasAppliedStereotypeInstances(d))
-                unlinkAll(elementsOf(w->getAppliedStereotypeInstances(d)), d);
-        });
-        self().unlinkOwnReferences(d, w);
-        if constexpr (std::is_base_of_v<NSInterface::NamedElementIntf, Interface>)
-            attempt([&] { unlinkClientDependencies(d, w); });
+        if (deviant_isValid(d))
+            failIfAsked(::standin::LeafWalker::Unlink);
     }
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
     {
         if (!deviant_isValid(d))
             return;
+        failIfAsked(::standin::LeafWalker::DestroyContainment);
         std::vector<::Q5X::ClassObject> children;
         self().collectOwnChildren(d, children);
         attempt([&] { collectAndClear(children, this->getOwnedCommentsWithoutAssociation(d)); });
@@ -193,29 +168,11 @@ protected:
     State* readState(Deviant d) const { return fDeviations.getReadState(d); }
     State* writeState(Deviant d) const { return const_cast<::Q5X::Deviations<State>&>(fDeviations).getWriteState(d); }
 
-    // Hooks of the leaves with properties of their own; none by default.
-    void unlinkOwnChildren(Deviant, State*) {}
-    void unlinkOwnReferences(Deviant, State*) {}
+    // The children of a leaf's own containments; none by default.
     void collectOwnChildren(Deviant, std::vector<::Q5X::ClassObject>&) {}
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
-
-    // This element leaves the clients of its dependencies; the dependencies'
-    // records and its own list go too.
-    void unlinkClientDependencies(Deviant d, State* w)
-    {
-        std::vector<Dependency> const dependencies = elementsOf(w->getClientDependencies(d));
-        NamedElement const client(static_cast<NSInterface::NamedElementIntf*>(this), d);
-        for (Dependency const& dependency : dependencies) {
-            if (dependency.isValid())
-                dependency->getClients(d).remove(client);
-        }
-        for (Dependency const& dependency : dependencies)
-            d.removeReferred(dependency.getDeviant(), &NSInterface::NamedElementIntf::sIntrospectiveMethods,
-                             NSInterface::NamedElementIntf::kClientDependencyId);
-        w->getClientDependencies(d).clear();
-    }
 
     // Not guarded: a failure here passes to the caller.
     void detach(Deviant d, bool removeFromContainer)

@@ -84,22 +84,6 @@ public:
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::TypedElementIntf)
     VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::ParameterIntf)
 
-    void unlinkOwnChildren(Deviant d, ParameterDeviantImpl* w)
-    {
-        detail::attempt([&] {
-            Type const owned = w->getOwnedType(d);
-            if (owned.isValid())
-                owned->internal_unlinkReferences(d);
-        });
-    }
-    // The type stays stored; only its record goes.
-    void unlinkOwnReferences(Deviant d, ParameterDeviantImpl* w)
-    {
-        detail::attempt([&] {
-            d.removeReferred(w->getType(d).getDeviant(), &NSInterface::TypedElementIntf::sIntrospectiveMethods,
-                             NSInterface::TypedElementIntf::kTypeId);
-        });
-    }
     void collectOwnChildren(Deviant d, std::vector<::Q5X::ClassObject>& children)
     {
         detail::attempt([&] {

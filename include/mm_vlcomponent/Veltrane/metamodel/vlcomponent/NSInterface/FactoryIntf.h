@@ -10,6 +10,12 @@ class FactoryIntf : public ::Q5X::NSInterface::FactoryObjectIntf {
 public:
     static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
 
+    // A new factory of the model, with reference count 0: the first handle
+    // that takes it owns it.
+    static FactoryIntf* createNewFactory(::Q5X::Model model);
+    // A new model bound in the model cache under a fresh untitled URI.
+    static ::Q5X::Model createNewModel();
+
     // States keep this default; identity classes answer their dotted names.
     char const* getVexoName(bool immutable) const override;
 

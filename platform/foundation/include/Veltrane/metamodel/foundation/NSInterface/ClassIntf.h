@@ -1,9 +1,10 @@
 #pragma once
 // Classes: types that are namespaces. The namespace is a second base, a
 // subobject of its own, which the cooperative cast to NamespaceIntf answers.
-// The two chains meet in NamedElementIntf; this level answers the shared
-// operations that its bases answer differently, so both tables agree.
+// The two chains meet in NamedElementIntf; the levels they share are
+// answered once here, so both tables run the same bodies.
 #include "Veltrane/metamodel/foundation/NSInterface/NamespaceIntf.h"
+#include "Veltrane/metamodel/foundation/NSInterface/SharedLevels.h"
 #include "Veltrane/metamodel/foundation/NSInterface/TypeIntf.h"
 
 namespace Veltrane::metamodel::foundation::NSInterface {
@@ -21,15 +22,14 @@ public:
     ::Q5X::String toString() const override;
     ::Q5X::ImmutableClass getMetaType() const override;
 
-    // The defaults of every interface, declared here once so that the
-    // object's two tables share them and calls through this interface are
-    // unambiguous. Identities override them.
-    void incRef() override;
-    void decRef() override;
-    int numRef() const override;
-    bool deviant_isValid(::Q5X::Deviant d) const override;
-    ::Q5X::Deviant getRootDeviant() const override;
+    // The levels inherited twice, answered once (SharedLevels.h).
+    VELTRANE_FOUNDATION_SHARED_OPERATIONS(VELTRANE_FOUNDATION_DECLARE_SHARED)
+    VELTRANE_FOUNDATION_SHARED_PURE_OPERATIONS(VELTRANE_FOUNDATION_DECLARE_SHARED_PURE)
 
+    using TypeIntf::getReadDeviantI;
+    using TypeIntf::getWriteDeviantI;
+    using NamespaceIntf::getReadDeviantI;
+    using NamespaceIntf::getWriteDeviantI;
     virtual ClassIntf const* getReadDeviantI(::Q5X::Deviant d, ClassIntf const*) const;
     virtual ClassIntf* getWriteDeviantI(::Q5X::Deviant d, ClassIntf const*) const;
 

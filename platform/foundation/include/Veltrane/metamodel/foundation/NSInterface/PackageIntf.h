@@ -1,10 +1,12 @@
 #pragma once
 // Packages: namespaces that own packageable elements and import packages.
 // PackageableElementIntf is a second base, a subobject of its own, which the
-// cooperative cast to it answers. A package has no namespace imports: it
-// answers a new empty sequence without asking any state.
+// cooperative cast to it answers; the levels both chains share are answered
+// once here. A package has no namespace imports: it answers a new empty
+// sequence without asking any state.
 #include "Veltrane/metamodel/foundation/NSInterface/NamespaceIntf.h"
 #include "Veltrane/metamodel/foundation/NSInterface/PackageableElementIntf.h"
+#include "Veltrane/metamodel/foundation/NSInterface/SharedLevels.h"
 
 namespace Veltrane::metamodel::foundation::NSInterface {
 
@@ -39,15 +41,14 @@ public:
     virtual SequenceOfPackageImport getPackageImports(::Q5X::Deviant d);
     virtual SequenceOfPackageImport getPackageImportsWithoutAssociation(::Q5X::Deviant d) const;
 
-    // The defaults of every interface, declared here once so that the
-    // object's two tables share them and calls through this interface are
-    // unambiguous. Identities override them.
-    void incRef() override;
-    void decRef() override;
-    int numRef() const override;
-    bool deviant_isValid(::Q5X::Deviant d) const override;
-    ::Q5X::Deviant getRootDeviant() const override;
+    // The levels inherited twice, answered once (SharedLevels.h).
+    VELTRANE_FOUNDATION_SHARED_OPERATIONS(VELTRANE_FOUNDATION_DECLARE_SHARED)
+    VELTRANE_FOUNDATION_SHARED_PURE_OPERATIONS(VELTRANE_FOUNDATION_DECLARE_SHARED_PURE)
 
+    using NamespaceIntf::getReadDeviantI;
+    using NamespaceIntf::getWriteDeviantI;
+    using PackageableElementIntf::getReadDeviantI;
+    using PackageableElementIntf::getWriteDeviantI;
     virtual PackageIntf const* getReadDeviantI(::Q5X::Deviant d, PackageIntf const*) const;
     virtual PackageIntf* getWriteDeviantI(::Q5X::Deviant d, PackageIntf const*) const;
 

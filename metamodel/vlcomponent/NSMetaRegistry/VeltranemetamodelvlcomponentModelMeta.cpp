@@ -1,0 +1,72 @@
+// The description of the metaclass Model, a component view of a model: its data, its ports, its
+// rate groups.
+#include "MetaDescription.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSImplementation {
+
+namespace {
+
+using namespace meta;
+
+char const* gDocumentation =
+    "Represents a component view of a Veltrane model and that contains blocks that can operate in "
+    "one or more rate groups.";
+
+auto gProperties = properties(
+    reference(1, "ownedParameter", kParameter, kAny,
+        "Parameter owned by this model. \n\n"
+        "Currently (in k4r and prior), when parameter inlining is off, the model owns all its "
+        "parameters. These parameters cannot be shared across models.").containedIn(kContaineeQ5Xs),
+    reference(2, "globalParameter", kParameter, kAny,
+        "Global Parameter referenced by this model. \n\n"
+        "Currently (in k4r and prior), when parameter inlining is on, the model references the parameter "
+        "defined in a workspace. The parameters can be shared across models."),
+    reference(3, "parameterArgument", kParameter, kAny,
+        "Parameter passed as argument to the model. \n\n"
+        "Currently (in k4r and prior), only model referencing allows a parameter to be passed as an "
+        "argument. In other words, this is a model-instance specific parameter.").containedIn(kContaineeQ5Xs),
+    reference(4, "globalDataStore", kDataStore, kAny, "Data Stores referenced by this model."),
+    reference(5, "inport", kDataPort, kAny, "Inport to the model.").containedIn(kContaineeQ5Xs),
+    reference(6, "outport", kDataPort, kAny, "Outport to the model.").containedIn(kContaineeQ5Xs),
+    reference(7, "functionInport", kFunctionPort, kAny,
+        "A fcn-call typed inport to the model.").containedIn(kOwnedOperations),
+    reference(8, "functionOutport", kFunctionPort, kAny,
+        "A fcn-call typed outport to the model.\n\n"
+        "The current client-server call could also be represented by this port."),
+    reference(9, "interRateSignal", kInterRateData, kAny,
+        "Any inter-rate data owned by the model.").containedIn(kContaineeQ5Xs),
+    reference(10, "runnable", kRunnable, kSome,
+        "The rate groups that comprise this model.").containedIn(kOwnedOperations),
+    attribute(11, "checksum", kInteger, {4, 4}, "The unique checksum computed by compiling the model."),
+    reference(12, "initialize", kOperation, kOne,
+        "The behavior that represents initialization of the model.").containedIn(kOwnedOperations),
+    reference(13, "terminate", kOperation, kOptional,
+        "The behavior that represents terminate of the model.").containedIn(kOwnedOperations),
+    reference(14, "sampleTime", kSampleTime, kSome,
+        "The sample times present in the model.", "A_implicit_Model_SampleTime_sampleTime"));
+
+State gState;
+constexpr ::Q5X::MetaReference kSuperclass = kFoundationClass.self();
+constexpr Description kDescription{
+    "Model", "Veltrane.metamodel.vlcomponent.Model", false, &gDocumentation,
+    kOfAnotherPackage, gState, gProperties, NSInterface::ModelIntf::sIntrospectiveMethods};
+
+} // namespace
+
+::Q5X::NSInterface::ClassIntf*& staticGetModelMeta() { return gState.slot; }
+void staticCreateModelMeta(::Q5X::Factory factory, ::Q5X::Package package)
+{
+    create(kDescription, factory, package);
+}
+void staticUpdateModelMeta(::Q5X::Factory factory) { update(kDescription, factory); }
+void staticDestroyModelMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescription); }
+
+} // namespace Veltrane::metamodel::vlcomponent::NSImplementation
+
+namespace Veltrane::metamodel::vlcomponent {
+
+::Q5X::IntrospectiveMethods NSInterface::ModelIntf::sIntrospectiveMethods =
+    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+
+} // namespace Veltrane::metamodel::vlcomponent

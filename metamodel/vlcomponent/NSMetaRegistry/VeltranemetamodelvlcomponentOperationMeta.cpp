@@ -1,0 +1,44 @@
+// The description of the metaclass Operation, a behavior; its three attributes are private.
+#include "MetaDescription.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
+
+namespace Veltrane::metamodel::vlcomponent::NSImplementation {
+
+namespace {
+
+using namespace meta;
+
+char const* gDocumentation = "Abstract base class to describe a Veltrane behavior.";
+
+auto gProperties = properties(
+    attribute(1, "body", kString, kOne,
+        "Redefined as private property. Cannot specify the body as text. It can only be specified in "
+        "Veltrane environment.", "", 1),
+    attribute(2, "language", kString, kOne, "Redefined as private property. Language is not needed.", "", 1),
+    attribute(3, "isStatic", kBoolean, kOne,
+        "Redefined as private property. All behaviors are instance specific", "false", 1));
+
+State gState;
+constexpr ::Q5X::MetaReference kSuperclass = kFoundationOperation.self();
+constexpr Description kDescription{
+    "Operation", "Veltrane.metamodel.vlcomponent.Operation", false, &gDocumentation,
+    kOfAnotherPackage, gState, gProperties, NSInterface::OperationIntf::sIntrospectiveMethods};
+
+} // namespace
+
+::Q5X::NSInterface::ClassIntf*& staticGetOperationMeta() { return gState.slot; }
+void staticCreateOperationMeta(::Q5X::Factory factory, ::Q5X::Package package)
+{
+    create(kDescription, factory, package);
+}
+void staticUpdateOperationMeta(::Q5X::Factory factory) { update(kDescription, factory); }
+void staticDestroyOperationMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescription); }
+
+} // namespace Veltrane::metamodel::vlcomponent::NSImplementation
+
+namespace Veltrane::metamodel::vlcomponent {
+
+::Q5X::IntrospectiveMethods NSInterface::OperationIntf::sIntrospectiveMethods =
+    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+
+} // namespace Veltrane::metamodel::vlcomponent

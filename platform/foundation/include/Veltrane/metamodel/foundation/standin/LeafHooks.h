@@ -1,0 +1,18 @@
+#pragma once
+// Test hooks of the foundation's leaf objects (comments, imports,
+// dependencies, parameters, types, value specifications, domains).
+#include "Q5X/Handles.h"
+#include "Q5X/standin/StereotypeObjects.h"
+
+namespace standin {
+
+enum class LeafWalker { Unlink, DestroyContainment };
+
+// Makes one leaf's walker fail with the given kind of exception, once it
+// found the leaf valid. Anything that is no foundation leaf raises.
+void setLeafWalkerFailure(Q5X::ClassObject const& leaf, LeafWalker walker, WalkerFailure failure);
+
+// Leaf identities alive in the process.
+int liveFoundationLeaves();
+
+} // namespace standin
