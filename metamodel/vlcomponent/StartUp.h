@@ -20,8 +20,6 @@ struct StartUpRecord {
     InitializerClass* initializer = nullptr;
 };
 
-StartUpRecord& processStartUp();
-
 // The steps of initialize() over a record; makeInitializer does the package's
 // work. Answers the initialized flag; raises "Internal Error" after a start-up
 // that threw.

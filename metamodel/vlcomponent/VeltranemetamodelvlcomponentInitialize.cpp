@@ -47,8 +47,6 @@ void releaseModuleObjectsAtExit() { destroyModuleObjectDeleter(); }
 
 } // namespace
 
-StartUpRecord& processStartUp() { return sProcessStartUp; }
-
 bool runStartUp(StartUpRecord& record, InitializerMaker makeInitializer)
 {
     if (record.initialized)

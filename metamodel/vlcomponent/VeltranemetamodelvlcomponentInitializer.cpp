@@ -22,7 +22,7 @@ constexpr char const* kPrefix = "Veltrane.metamodel.vlcomponent.";
 // The metaclasses in package type id order (1 to 16 without 15, the
 // enumeration).
 constexpr char const* kMetaclassNames[] = {
-    "Model",   "Parameter",  "DataStore",   "DataPort",  "FunctionPort", "InterRateData", "Runnable",  "VLDataAttribute",
+    "Model",   "Parameter",  "DataStore",   "DataPort",  "FunctionPort", "InterRateData", "Runnable", "VLDataAttribute",
     "Factory", "SampleTime", "Application", "Namespace", "Task",         "Operation",     "Clock",
 };
 

@@ -142,7 +142,10 @@ void applyTags()
 
 ::Q5X::NSInterface::PackageIntf*& staticGetVlcomponentMetaPackage() { return sMetaPackage; }
 
-::Q5X::Package staticGetVlcomponentMetaModel(::Q5X::Model model) { return ::Q5X::Package(sMetaPackage, model.getDeviant()); }
+::Q5X::Package staticGetVlcomponentMetaModel(::Q5X::Model model)
+{
+    return ::Q5X::Package(sMetaPackage, model.getDeviant());
+}
 
 ::Q5X::NSInterface::PackageIntf*& staticInitializeVlcomponentMeta()
 {

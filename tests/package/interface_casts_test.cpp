@@ -152,7 +152,8 @@ TEST(InterfaceCasts, EveryInterfaceCastsToItsOwnRecordAndEachBaseInTableOrder)
     TestFactory factory;
     TestSampleTime sampleTime;
     expectCasts("FactoryIntf", static_cast<vlc::FactoryIntf const*>(&factory),
-                table<vlc::FactoryIntf>(&factory, {{"FactoryObjectIntf", q5x::FactoryObjectIntf::classInfo(), &factory}}),
+                table<vlc::FactoryIntf>(&factory,
+                                        {{"FactoryObjectIntf", q5x::FactoryObjectIntf::classInfo(), &factory}}),
                 total);
     expectCasts("SampleTimeIntf", static_cast<vlc::SampleTimeIntf const*>(&sampleTime),
                 table<vlc::SampleTimeIntf>(&sampleTime, {{"ElementIntf", fnd::ElementIntf::classInfo(), &sampleTime}}),
@@ -187,8 +188,8 @@ TEST(InterfaceCasts, EveryInterfaceCastsToItsOwnRecordAndEachBaseInTableOrder)
 
     TestTask task;
     TestClock clock;
-    expectCasts("TaskIntf", static_cast<vlc::TaskIntf const*>(&task), table<vlc::TaskIntf>(&task, packageableHead(&task)),
-                total);
+    expectCasts("TaskIntf", static_cast<vlc::TaskIntf const*>(&task),
+                table<vlc::TaskIntf>(&task, packageableHead(&task)), total);
     expectCasts("ClockIntf", static_cast<vlc::ClockIntf const*>(&clock),
                 table<vlc::ClockIntf>(&clock, packageableHead(&clock)), total);
 
@@ -241,7 +242,8 @@ TEST(InterfaceCasts, SecondTableEntryPointsWorkOnTheWholeObject)
 
     TestApplication application;
     fnd::PackageableElementIntf const* applicationSecond = &application;
-    EXPECT_EQ(applicationSecond->cast(vlc::ApplicationIntf::classInfo()), static_cast<vlc::ApplicationIntf*>(&application));
+    EXPECT_EQ(applicationSecond->cast(vlc::ApplicationIntf::classInfo()),
+              static_cast<vlc::ApplicationIntf*>(&application));
 
     TestNamespace ns;
     fnd::PackageableElementIntf const* namespaceSecond = &ns;
@@ -302,10 +304,8 @@ void expectStateDefaults(char const* name)
     EXPECT_EQ(object.internal_getDeviation(Q5X::Deviant()), nullptr);
     EXPECT_EQ(object.internal_createDeviation(Q5X::Deviant()), nullptr);
     EXPECT_EQ(object.deviant_getCopyOfDeviation(Q5X::Deviant()), nullptr);
-    EXPECT_EQ(raisedText([&] { object.getVexoName(true); }),
-              assertionText("Internal Error",
-                            std::string("Veltrane/metamodel/vlcomponent/NSInterface/Veltranemetamodelvlcomponent") + name
-                                + ":1"));
+    std::string const header = std::string("Veltrane/metamodel/vlcomponent/NSInterface/Veltranemetamodelvlcomponent");
+    EXPECT_EQ(raisedText([&] { object.getVexoName(true); }), assertionText("Internal Error", header + name + ":1"));
 }
 
 TEST(InterfaceDefaults, StatesCountNothingAreNeverValidAndHaveNoVexoName)

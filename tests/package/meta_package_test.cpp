@@ -62,7 +62,8 @@ TEST(MetaPackage, IsCreatedUnderTheHostsMetamodelPackageWithSixteenTypesInCreati
     EXPECT_EQ(d, metaRoot());
     EXPECT_EQ(package->getName(d).to_string(), "vlcomponent");
     EXPECT_EQ(package->getUri(d), Q5X::DomainRegistry::instance().getDomainCanonicalUri("vlcomponent"));
-    EXPECT_EQ(package->getNestingPackage(d).get(), Veltrane::metamodel::NSImplementation::staticGetMetamodelMetaPackage());
+    EXPECT_EQ(package->getNestingPackage(d).get(),
+              Veltrane::metamodel::NSImplementation::staticGetMetamodelMetaPackage());
     EXPECT_EQ(typeNames(package), kCreationOrder);
 }
 
@@ -98,7 +99,8 @@ TEST(MetaPackage, AppliesTheSeventeenTagsInOrder)
         {metaclass, named(&impl::staticGetDataStoreMeta)},
     };
     // Everything of the package that could carry a tag.
-    std::set<NamedElementIntf const*> ours = {named(&impl::staticGetApplicationMeta), impl::staticGetSampleTimeModeMeta()};
+    std::set<NamedElementIntf const*> ours = {named(&impl::staticGetApplicationMeta),
+                                              impl::staticGetSampleTimeModeMeta()};
     for (TagStep const& step : expected)
         ours.insert(step.element);
 
@@ -252,8 +254,9 @@ TEST(MetaPackageDeathTest, TerminateThenInitializeMakesANewPackageWithoutTheEnum
 TEST(MetaPackageDeathTest, WithoutAValidParentThePackageLivesInTheMetaRegistry)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(destroyed::runInChild([] { return destroyed::withoutValidParent(&standin::clearMetamodelMetaPackage); }),
-                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        destroyed::runInChild([] { return destroyed::withoutValidParent(&standin::clearMetamodelMetaPackage); }),
+        testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         destroyed::runInChild([] { return destroyed::withoutValidParent(&standin::installInvalidMetamodelParent); }),
         testing::ExitedWithCode(0), "");

@@ -84,10 +84,12 @@ inline constexpr ExpectedRecord kRecords[] = {
     {12, 1, "Type", kFnd, 20, 0, -1, true, "", 0, "A_implicit_Namespace_ValueType_Type", "", {}, {kFnd, 11, 3}, {},
      "Types owned by the namespace. In the context of a given model, these types can be "
      "accessed by its features (ports, parameters)"},
-    {12, 2, "Parameter", kVlc, 2, 0, -1, true, "", 0, "A_implicit_Namespace_Parameter_Parameter", "", {}, {kFnd, 11, 3}, {},
+    {12, 2, "Parameter", kVlc, 2, 0, -1, true, "", 0,
+     "A_implicit_Namespace_Parameter_Parameter", "", {}, {kFnd, 11, 3}, {},
      "Parameters owned by the namespace. In the context of a given model, these "
      "parameters can be accessed as globalParameter."},
-    {12, 3, "DataStore", kVlc, 3, 0, -1, true, "", 0, "A_implicit_Namespace_DataStore_DataStore", "", {}, {kFnd, 11, 3}, {},
+    {12, 3, "DataStore", kVlc, 3, 0, -1, true, "", 0,
+     "A_implicit_Namespace_DataStore_DataStore", "", {}, {kFnd, 11, 3}, {},
      "Data Stores owned by the namespace. In the context of a given model, these "
      "parameters can be accessed as globalDataStores."},
     {14, 1, "body", kQ5X, 29, 1, 1, false, "", 1, nullptr, nullptr, {}, {}, {},
@@ -130,7 +132,8 @@ inline constexpr ExpectedRecord kRecords[] = {
      "The sample time period."},
     {8, 1, "QID", kQ5X, 29, 1, 1, false, "", 0, nullptr, nullptr, {}, {}, {},
      "The peristent ID corresponding to the data entity. Note QID is-a Veltrane URL."},
-    {8, 2, "Type", kFnd, 20, 1, 1, false, "", 0, "A_implicit_VLDataAttribute_ValueType_Type", "", {}, {}, {kFnd, 18, 1},
+    {8, 2, "Type", kFnd, 20, 1, 1, false, "", 0,
+     "A_implicit_VLDataAttribute_ValueType_Type", "", {}, {}, {kFnd, 18, 1},
      "The type associated with the data."},
     {3, 1, "WriterGroup", kVlc, 7, 0, 1, false, "", 0, "", nullptr, {kVlc, 7, 2}, {}, {},
      "The Runnable which writes to the DataStore. Can be atmost one Runnable. \n\n"

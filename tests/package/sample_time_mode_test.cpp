@@ -91,7 +91,8 @@ TEST(SampleTimeMode, NullOrInvalidHandlesGivePeriodic)
 
 TEST(SampleTimeMode, ValuesOfAnotherTypeThrowBadAnyCast)
 {
-    Q5X::ValueObject const integer = Q5X::ValueObjectFactory::create(Q5X::Integer::kTypeName, BRIX::any(Q5X::Integer(1)));
+    Q5X::ValueObject const integer =
+        Q5X::ValueObjectFactory::create(Q5X::Integer::kTypeName, BRIX::any(Q5X::Integer(1)));
     EXPECT_THROW(Mode::fromString("SOMETIMES"), BRIX::bad_any_cast);
     EXPECT_THROW(Mode{integer}, BRIX::bad_any_cast);
     EXPECT_THROW(Mode{Q5X::ImmutableValueObject(integer)}, BRIX::bad_any_cast);

@@ -19,7 +19,8 @@ char const* gDocumentation =
 auto gProperties = properties(
     reference(1, "Model", kModel, kSome, "Model(s) in the package.").containedIn(kPackagedElements),
     reference(2, "GlobalNamespace", kNamespace, kOne,
-        "The global namespace used by the package. Potential to add more namespaces in the future.").containedIn(kPackagedElements),
+        "The global namespace used by the package. Potential to add more namespaces in the future.")
+        .containedIn(kPackagedElements),
     reference(3, "Clock", kClock, kAny, nullptr).containedIn(kPackagedElements),
     reference(4, "Task", kTask, kAny, nullptr));
 

@@ -15,7 +15,8 @@ char const* gDocumentation =
 
 auto gProperties = properties(
     reference(1, "Runnable", kRunnable, kOne,
-        "The entry-point Runnable which accesses the DataPort. Only one Runnable can access a DataPort.").withOpposite(kRunnable, 1),
+        "The entry-point Runnable which accesses the DataPort. Only one Runnable can access a DataPort.")
+        .withOpposite(kRunnable, 1),
     reference(2, "SampleTime", kSampleTime, kOne,
         "The sample time at which the port is accessed. Inports are read at rate specified via the "
         "SampleTimeDescriptor. Outports are written at rate specified via the SampleTimeDescriptor. \n\n"

@@ -16,7 +16,8 @@ auto gProperties = properties(
     attribute(1, "QID", kString, kOne,
         "The peristent ID corresponding to the data entity. Note QID is-a Veltrane URL."),
     reference(2, "Type", kFoundationValueType, kOne,
-        "The type associated with the data.", "A_implicit_VLDataAttribute_ValueType_Type").redefining(kTypedElementType));
+        "The type associated with the data.", "A_implicit_VLDataAttribute_ValueType_Type")
+        .redefining(kTypedElementType));
 
 State gState;
 constexpr ::Q5X::MetaReference kSuperclass = kFoundationProperty.self();

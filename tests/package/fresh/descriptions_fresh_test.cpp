@@ -14,6 +14,7 @@
 #include "Q5X/NSInterface/EnumerationLiteralIntf.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/NSInterface/PackageIntf.h"
+#include "Q5X/NSInterface/PropertyIntf.h"
 #include "Q5X/standin/MetaInspection.h"
 #include "Q5X/standin/RegistryHooks.h"
 
@@ -152,6 +153,27 @@ TEST(FreshDescriptions, UpdateRunsTheSuperclassOfThisPackageFirstAndActsOnce)
 
     nm::staticUpdateModelMeta(factory);
     EXPECT_TRUE(updated(nm::staticGetModelMeta(), ni::ModelIntf::sIntrospectiveMethods));
+}
+
+TEST(FreshDescriptions, DestroyKeepsTheSlotAndLeavesTheEnumeration)
+{
+    Runtime runtime;
+    if (!nm::staticGetClockMeta())
+        nm::staticCreateClockMeta(runtime.factory, runtime.package);
+    if (!nm::staticGetSampleTimeModeMeta())
+        nm::staticCreateSampleTimeModeMeta(runtime.factory, runtime.package);
+    Q5X::NSInterface::ClassIntf* const clock = nm::staticGetClockMeta();
+    Q5X::NSInterface::EnumerationIntf* const enumeration = nm::staticGetSampleTimeModeMeta();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(enumeration, nullptr);
+
+    nm::staticDestroyClockMeta(runtime.factory, runtime.package);
+    nm::staticDestroySampleTimeModeMeta(runtime.factory, runtime.package);
+    EXPECT_EQ(nm::staticGetClockMeta(), clock);
+    EXPECT_TRUE(standin::isDestroyedMetaObject(clock));
+    EXPECT_TRUE(standin::isDestroyedMetaObject(ni::ClockIntf::sIntrospectiveMethods.properties[3]->property));
+    EXPECT_EQ(nm::staticGetSampleTimeModeMeta(), enumeration);
+    EXPECT_FALSE(standin::isDestroyedMetaObject(enumeration));
 }
 
 } // namespace descriptions_fresh_test

@@ -1,6 +1,6 @@
 // Comments: counted objects with a state per deviant; they store only what every element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 
@@ -27,11 +27,11 @@ class CommentImpl final : public detail::LeafIdentity<CommentImpl, CommentDevian
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Comment";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableComment";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to CommentImpl::createRootDeviation";
+    static constexpr char const* kClassName = "CommentImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::CommentIntf)
+    Q5X_STATE_PAIR(NSInterface::CommentIntf)
 };
 
 } // namespace
@@ -39,12 +39,12 @@ public:
 
 Comment Comment::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::CommentImpl, Comment>(model);
+    return ::Q5X::createObject<NSImplementation::CommentImpl, Comment>(model);
 }
 
 Comment Comment::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::CommentImpl, Comment>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::CommentImpl, Comment>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,7 +1,7 @@
 // Dependencies: counted objects with a state per deviant. Besides what every
 // named element stores they list their clients, a plain list.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
 #include "Veltrane/metamodel/foundation/NamedElement.h"
@@ -25,7 +25,7 @@ public:
     void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
         Interface* from = sourceOf(source);
-        detail::attempt([&] { detail::copySequence(getClients(d), d, from->getClients(sourceDeviant), sourceDeviant); });
+        ::Q5X::attempt([&] { ::Q5X::copySequence(getClients(d), d, from->getClients(sourceDeviant), sourceDeviant); });
         copyNamedElementFields(d, from, sourceDeviant);
     }
 
@@ -37,13 +37,13 @@ class DependencyImpl final : public detail::LeafIdentity<DependencyImpl, Depende
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Dependency";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableDependency";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to DependencyImpl::createRootDeviation";
+    static constexpr char const* kClassName = "DependencyImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DependencyIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::PackageableElementIntf)
+    Q5X_STATE_PAIR(NSInterface::DependencyIntf)
 };
 
 } // namespace
@@ -51,12 +51,12 @@ public:
 
 Dependency Dependency::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::DependencyImpl, Dependency>(model);
+    return ::Q5X::createObject<NSImplementation::DependencyImpl, Dependency>(model);
 }
 
 Dependency Dependency::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::DependencyImpl, Dependency>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::DependencyImpl, Dependency>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,7 +1,7 @@
 // Domains: counted objects with a state per deviant. Besides what every named
 // element stores they list their roots, a plain list.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/Domain.h"
 #include "Veltrane/metamodel/foundation/DomainRoot.h"
@@ -25,8 +25,8 @@ public:
     void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
         Interface* from = sourceOf(source);
-        detail::attempt(
-            [&] { detail::copySequence(getDomainRoots(d), d, from->getDomainRoots(sourceDeviant), sourceDeviant); });
+        ::Q5X::attempt(
+            [&] { ::Q5X::copySequence(getDomainRoots(d), d, from->getDomainRoots(sourceDeviant), sourceDeviant); });
         copyNamedElementFields(d, from, sourceDeviant);
     }
 
@@ -38,12 +38,12 @@ class DomainImpl final : public detail::LeafIdentity<DomainImpl, DomainDeviantIm
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Domain";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableDomain";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to DomainImpl::createRootDeviation";
+    static constexpr char const* kClassName = "DomainImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::DomainIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::DomainIntf)
 };
 
 } // namespace
@@ -51,12 +51,12 @@ public:
 
 Domain Domain::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::DomainImpl, Domain>(model);
+    return ::Q5X::createObject<NSImplementation::DomainImpl, Domain>(model);
 }
 
 Domain Domain::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::DomainImpl, Domain>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::DomainImpl, Domain>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,6 +1,6 @@
 // Element imports: counted objects with a state per deviant; they store only what every element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/ElementImport.h"
 
@@ -27,11 +27,11 @@ class ElementImportImpl final : public detail::LeafIdentity<ElementImportImpl, E
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.ElementImport";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableElementImport";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to ElementImportImpl::createRootDeviation";
+    static constexpr char const* kClassName = "ElementImportImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::ElementImportIntf)
+    Q5X_STATE_PAIR(NSInterface::ElementImportIntf)
 };
 
 } // namespace
@@ -39,12 +39,12 @@ public:
 
 ElementImport ElementImport::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::ElementImportImpl, ElementImport>(model);
+    return ::Q5X::createObject<NSImplementation::ElementImportImpl, ElementImport>(model);
 }
 
 ElementImport ElementImport::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::ElementImportImpl, ElementImport>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::ElementImportImpl, ElementImport>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

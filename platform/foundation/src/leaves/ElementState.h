@@ -1,70 +1,46 @@
 #pragma once
-// The stored fields of the foundation's Element and NamedElement levels in
-// a leaf's state: the owned comments; the name, the visibility and the
-// client dependencies.
-#include "ClassObjectState.h"
-#include "Veltrane/metamodel/foundation/Comment.h"
-#include "Veltrane/metamodel/foundation/Dependency.h"
+// A leaf's state: its own fields in the leaf's state class, over the stored
+// fields of the Element (and NamedElement) level and the runtime's back
+// references and per-state map entries. The leaves' checks report at one
+// source.
+#include "Q5X/NSInterface/ObjectIntf.h"
+#include "kernel/deviant/ElementLevels.h"
+#include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::foundation::detail {
 
+inline constexpr ::Q5X::StateSite kLeafStateSite{
+    "Veltrane/metamodel/foundation/NSImplementation/NSDeviant/LeafState", 60, 61, 62, 63, 110, 120};
+
 template <class Intf>
-class ElementState : public ClassObjectState<Intf> {
-public:
+class ElementState : public ::Q5X::ElementLevel<::Q5X::StateBase<Intf, kLeafStateSite>> {
+protected:
     using Deviant = ::Q5X::Deviant;
 
-    SequenceOfComment getOwnedComments(Deviant d) override { return SequenceOfComment(&fOwnedComments, d); }
+    static Intf* sourceOf(::Q5X::NSInterface::ObjectIntf* source)
+    {
+        return ::Q5X::sourceOf<Intf>(source, kLeafStateSite.source, kLeafStateSite.copySourceLine);
+    }
 
-protected:
     // The Element level's step of a copy, then the runtime's.
     void copyElementFields(Deviant d, Intf* source, Deviant sourceDeviant)
     {
-        attempt([&] { copySequence(getOwnedComments(d), d, source->getOwnedComments(sourceDeviant), sourceDeviant); });
-        this->copyRuntimeFields(d, source, sourceDeviant);
+        ::Q5X::copyElementSteps(this, d, source, sourceDeviant);
+        ::Q5X::copyRuntimeSteps(this, d, source, sourceDeviant);
     }
-
-private:
-    ::Q5X::MultiIndexImpl<Comment> fOwnedComments;
 };
 
 template <class Intf>
-class NamedElementState : public ElementState<Intf> {
-public:
+class NamedElementState : public ::Q5X::NamedElementLevel<ElementState<Intf>> {
+protected:
     using Deviant = ::Q5X::Deviant;
 
-    void setName(Deviant, ::Q5X::String const& name) override { fName = name; }
-    ::Q5X::String getName(Deviant) const override { return fName; }
-    void setVisibility(Deviant, VisibilityKind const& visibility) override { fVisibility = visibility; }
-    VisibilityKind getVisibility(Deviant) const override { return fVisibility; }
-    SequenceOfDependency getClientDependencies(Deviant d) override
-    {
-        return SequenceOfDependency(&fClientDependencies, d);
-    }
-
-protected:
     // The NamedElement level's steps of a copy, then the Element level's.
     void copyNamedElementFields(Deviant d, Intf* source, Deviant sourceDeviant)
     {
-        attempt([&] {
-            ::Q5X::String const name = source->getName(sourceDeviant);
-            if (name != fName)
-                setName(d, name);
-        });
-        attempt([&] {
-            VisibilityKind const visibility = source->getVisibility(sourceDeviant);
-            if (visibility != fVisibility)
-                setVisibility(d, visibility);
-        });
-        attempt([&] {
-            copySequence(getClientDependencies(d), d, source->getClientDependencies(sourceDeviant), sourceDeviant);
-        });
+        ::Q5X::copyNamedElementSteps(this, d, source, sourceDeviant);
         this->copyElementFields(d, source, sourceDeviant);
     }
-
-private:
-    ::Q5X::String fName;
-    VisibilityKind fVisibility;
-    ::Q5X::MultiIndexImpl<Dependency> fClientDependencies;
 };
 
 } // namespace Veltrane::metamodel::foundation::detail

@@ -1,6 +1,6 @@
 // Namespace imports: counted objects with a state per deviant; they store only what every element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/NamespaceImport.h"
 
@@ -27,11 +27,11 @@ class NamespaceImportImpl final : public detail::LeafIdentity<NamespaceImportImp
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.NamespaceImport";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableNamespaceImport";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to NamespaceImportImpl::createRootDeviation";
+    static constexpr char const* kClassName = "NamespaceImportImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamespaceImportIntf)
+    Q5X_STATE_PAIR(NSInterface::NamespaceImportIntf)
 };
 
 } // namespace
@@ -39,12 +39,12 @@ public:
 
 NamespaceImport NamespaceImport::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::NamespaceImportImpl, NamespaceImport>(model);
+    return ::Q5X::createObject<NSImplementation::NamespaceImportImpl, NamespaceImport>(model);
 }
 
 NamespaceImport NamespaceImport::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::NamespaceImportImpl, NamespaceImport>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::NamespaceImportImpl, NamespaceImport>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,6 +1,6 @@
 // Package imports: counted objects with a state per deviant; they store only what every element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/PackageImport.h"
 
@@ -27,11 +27,11 @@ class PackageImportImpl final : public detail::LeafIdentity<PackageImportImpl, P
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.PackageImport";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutablePackageImport";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to PackageImportImpl::createRootDeviation";
+    static constexpr char const* kClassName = "PackageImportImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageImportIntf)
+    Q5X_STATE_PAIR(NSInterface::PackageImportIntf)
 };
 
 } // namespace
@@ -39,12 +39,12 @@ public:
 
 PackageImport PackageImport::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::PackageImportImpl, PackageImport>(model);
+    return ::Q5X::createObject<NSImplementation::PackageImportImpl, PackageImport>(model);
 }
 
 PackageImport PackageImport::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::PackageImportImpl, PackageImport>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::PackageImportImpl, PackageImport>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,7 +1,7 @@
 // Foundation parameters: counted objects with a state per deviant. Besides
 // what every named element stores they refer to a type and may own one.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/Parameter.h"
 #include "Veltrane/metamodel/foundation/Type.h"
@@ -21,54 +21,48 @@ public:
     using Interface = NSInterface::ParameterIntf;
     using Identity = ParameterImpl;
 
-    ParameterDeviantImpl() = default;
-    ~ParameterDeviantImpl() override
-    {
-        detail::replaceCounted<TypeIntf>(fOwnedType, nullptr);
-        detail::replaceCounted<TypeIntf>(fType, nullptr);
-    }
-
-    Type getType(Deviant d) const override { return Type(fType, d); }
-    void setType(Deviant, Type const& type) override { detail::replaceCounted(fType, type.get()); }
+    Type getType(Deviant d) const override { return Type(fType.get(), d); }
+    void setType(Deviant, Type const& type) override { fType.set(type.get()); }
 
     bool hasOwnedType(Deviant) const override { return fHasOwnedType; }
     void removeOwnedType(Deviant) override
     {
         fHasOwnedType = false;
-        detail::replaceCounted<TypeIntf>(fOwnedType, nullptr);
+        fOwnedType.reset();
     }
     void setOwnedType(Deviant, Type const& type) override
     {
-        detail::replaceCounted(fOwnedType, type.get());
-        fHasOwnedType = fOwnedType != nullptr;
+        fOwnedType.set(type.get());
+        fHasOwnedType = fOwnedType.get() != nullptr;
     }
-    Type getOwnedType(Deviant d) const override { return Type(fOwnedType, d); }
+    Type getOwnedType(Deviant d) const override { return Type(fOwnedType.get(), d); }
 
     void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
         Interface* from = sourceOf(source);
-        detail::attempt([&] {
+        ::Q5X::attempt([&] {
             Type type = from->getType(sourceDeviant);
             type.setDeviant(d);
-            if (type.get() != fType)
+            if (type.get() != fType.get())
                 setType(d, type);
         });
-        detail::attempt([&] {
+        ::Q5X::attempt([&] {
             if (!from->hasOwnedType(sourceDeviant)) {
                 removeOwnedType(d);
                 return;
             }
             Type owned = from->getOwnedType(sourceDeviant);
             owned.setDeviant(d);
-            if (!fHasOwnedType || owned.get() != fOwnedType)
+            if (!fHasOwnedType || owned.get() != fOwnedType.get())
                 setOwnedType(d, owned);
         });
         copyNamedElementFields(d, from, sourceDeviant);
     }
 
 private:
-    TypeIntf* fType = nullptr;
-    TypeIntf* fOwnedType = nullptr;
+    // Declared so that the owned type is released before the type.
+    ::Q5X::CountedRef<TypeIntf> fType;
+    ::Q5X::CountedRef<TypeIntf> fOwnedType;
     bool fHasOwnedType = false;
 };
 
@@ -76,17 +70,17 @@ class ParameterImpl final : public detail::LeafIdentity<ParameterImpl, Parameter
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Parameter";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableParameter";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to ParameterImpl::createRootDeviation";
+    static constexpr char const* kClassName = "ParameterImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::TypedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::ParameterIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::TypedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::ParameterIntf)
 
-    void collectOwnChildren(Deviant d, std::vector<::Q5X::ClassObject>& children)
+    void collectContainedSteps(Deviant d, std::vector<::Q5X::ClassObject>& children)
     {
-        detail::attempt([&] {
+        ::Q5X::attempt([&] {
             Type const owned = getOwnedType(d);
             if (!owned.isValid())
                 return;
@@ -101,12 +95,12 @@ public:
 
 Parameter Parameter::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::ParameterImpl, Parameter>(model);
+    return ::Q5X::createObject<NSImplementation::ParameterImpl, Parameter>(model);
 }
 
 Parameter Parameter::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::ParameterImpl, Parameter>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::ParameterImpl, Parameter>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,6 +1,6 @@
 // Types: counted objects with a state per deviant; they store only what every named element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/Type.h"
 
@@ -27,13 +27,13 @@ class TypeImpl final : public detail::LeafIdentity<TypeImpl, TypeDeviantImpl> {
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.Type";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableType";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to TypeImpl::createRootDeviation";
+    static constexpr char const* kClassName = "TypeImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::TypeIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::PackageableElementIntf)
+    Q5X_STATE_PAIR(NSInterface::TypeIntf)
 };
 
 } // namespace
@@ -41,12 +41,12 @@ public:
 
 Type Type::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::TypeImpl, Type>(model);
+    return ::Q5X::createObject<NSImplementation::TypeImpl, Type>(model);
 }
 
 Type Type::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::TypeImpl, Type>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::TypeImpl, Type>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,6 +1,6 @@
 // Value specifications: counted objects with a state per deviant; they store only what every named element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/ValueSpecification.h"
 
@@ -27,13 +27,13 @@ class ValueSpecificationImpl final : public detail::LeafIdentity<ValueSpecificat
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.ValueSpecification";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableValueSpecification";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to ValueSpecificationImpl::createRootDeviation";
+    static constexpr char const* kClassName = "ValueSpecificationImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::ValueSpecificationIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::PackageableElementIntf)
+    Q5X_STATE_PAIR(NSInterface::ValueSpecificationIntf)
 };
 
 } // namespace
@@ -41,12 +41,12 @@ public:
 
 ValueSpecification ValueSpecification::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::ValueSpecificationImpl, ValueSpecification>(model);
+    return ::Q5X::createObject<NSImplementation::ValueSpecificationImpl, ValueSpecification>(model);
 }
 
 ValueSpecification ValueSpecification::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::ValueSpecificationImpl, ValueSpecification>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::ValueSpecificationImpl, ValueSpecification>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

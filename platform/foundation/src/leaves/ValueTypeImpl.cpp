@@ -1,6 +1,6 @@
 // Value types: counted objects with a state per deviant; they store only what every named element stores.
 #include "ElementState.h"
-#include "LeafCreation.h"
+#include "kernel/identity/CreateObject.h"
 #include "LeafIdentity.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
 
@@ -27,14 +27,14 @@ class ValueTypeImpl final : public detail::LeafIdentity<ValueTypeImpl, ValueType
 public:
     static constexpr char const* kValueName = "Veltrane.metamodel.foundation.ValueType";
     static constexpr char const* kImmutableValueName = "Veltrane.metamodel.foundation.ImmutableValueType";
-    static constexpr char const* kRootFactoryMessage = "no root deviant passed to ValueTypeImpl::createRootDeviation";
+    static constexpr char const* kClassName = "ValueTypeImpl";
 
     using LeafIdentity::getReadDeviantI;
     using LeafIdentity::getWriteDeviantI;
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::NamedElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::PackageableElementIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::TypeIntf)
-    VELTRANE_FOUNDATION_LEAF_PAIR(NSInterface::ValueTypeIntf)
+    Q5X_STATE_PAIR(NSInterface::NamedElementIntf)
+    Q5X_STATE_PAIR(NSInterface::PackageableElementIntf)
+    Q5X_STATE_PAIR(NSInterface::TypeIntf)
+    Q5X_STATE_PAIR(NSInterface::ValueTypeIntf)
 };
 
 } // namespace
@@ -42,12 +42,12 @@ public:
 
 ValueType ValueType::create(::Q5X::Model const& model)
 {
-    return detail::createLeaf<NSImplementation::ValueTypeImpl, ValueType>(model);
+    return ::Q5X::createObject<NSImplementation::ValueTypeImpl, ValueType>(model);
 }
 
 ValueType ValueType::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 {
-    return detail::createLeaf<NSImplementation::ValueTypeImpl, ValueType>(model, id);
+    return ::Q5X::createObjectWithId<NSImplementation::ValueTypeImpl, ValueType>(model, id);
 }
 
 } // namespace Veltrane::metamodel::foundation

@@ -1,0 +1,18 @@
+#pragma once
+// One step of a state copy or of a destroy walker: a runtime failure ends
+// that step only, and the caller goes on with the next one. Any other
+// exception passes.
+#include "Q5X/Exception.h"
+
+namespace Q5X {
+
+template <class Step>
+void attempt(Step&& step)
+{
+    try {
+        step();
+    } catch (Exception const&) {
+    }
+}
+
+} // namespace Q5X

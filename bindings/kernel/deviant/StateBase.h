@@ -1,0 +1,173 @@
+#pragma once
+// The runtime's share of every state class: the model and container back
+// references, the container's has-bit, the state's entries in the runtime's
+// three per-state maps (external id, applied stereotypes, tool infos), and
+// the operations that only identity objects serve.
+//
+// StateBase<Base, kSite> derives from Base, which is the class's interface
+// or a layer of stored fields over it. Layered outermost, it puts the back
+// references after every stored field, and its destructor clears the map
+// entries and releases the container before those fields go. A state is
+// never counted; identities own their root states, deviants the others.
+#include <unordered_map>
+
+#include "Q5X/Asserter.h"
+#include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/NSInterface/StereotypeObjectIntf.h"
+#include "Q5X/Values.h"
+#include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
+#include "kernel/deviant/CountedRef.h"
+#include "kernel/deviant/StateCopy.h"
+
+namespace Q5X {
+
+// Where a state class reports: its source and the lines of its checks.
+struct StateSite {
+    char const* source;
+    int hasIdLine;
+    int removeIdLine;
+    int setIdLine;
+    int getIdLine;
+    int rootFactoryLine; // createRootDeviation with another deviant than the root
+    int copySourceLine;  // internal_deviationAssign with a source of another class
+};
+
+template <class Base, StateSite const& kSite>
+class StateBase : public Base {
+public:
+    using ClassObjectIntf = NSInterface::ClassObjectIntf;
+    static constexpr StateSite const& kStateSite = kSite;
+
+    StateBase() = default;
+    StateBase(StateBase const&) = delete;
+    StateBase& operator=(StateBase const&) = delete;
+
+    ~StateBase() override
+    {
+        dropSequence(ClassObjectIntf::appliedStereotypeInstance_sparse());
+        ClassObjectIntf::externalId_sparse().erase(key());
+        dropSequence(ClassObjectIntf::externalToolInfo_sparse());
+        fContainer.reset();
+        fModel = nullptr; // never counted
+    }
+
+    // Only identities walk and destroy.
+    void internal_unlinkReferences(Deviant) override {}
+    void internal_destroyContainment(Deviant, bool) override {}
+    void destroy(Deviant) override {}
+    ImmutableObject getStringObject() const override { return {}; }
+    ImmutableClass getMetaClass() const override { return {}; }
+    bool hasId() const override { notHit(kSite.hasIdLine); }
+    void removeId() override { notHit(kSite.removeIdLine); }
+    void setId(Integer) override { notHit(kSite.setIdLine); }
+    Integer getId() const override { notHit(kSite.getIdLine); }
+
+    bool hasAppliedStereotypeInstances(Deviant d) const override
+    {
+        return hasElements(ClassObjectIntf::appliedStereotypeInstance_sparse(), d);
+    }
+    SequenceOfStereotypeObject getAppliedStereotypeInstances(Deviant d) override
+    {
+        return SequenceOfStereotypeObject(sequenceOf<StereotypeObject>(ClassObjectIntf::appliedStereotypeInstance_sparse()),
+                                          d);
+    }
+    bool hasExternalToolInfos(Deviant d) const override
+    {
+        return hasElements(ClassObjectIntf::externalToolInfo_sparse(), d);
+    }
+    SequenceOfExternalToolInfo getExternalToolInfos(Deviant d) override
+    {
+        return SequenceOfExternalToolInfo(sequenceOf<ExternalToolInfo>(ClassObjectIntf::externalToolInfo_sparse()), d);
+    }
+
+    // The target is always a model, which is never counted.
+    void setModelQ5X(Deviant, Model const& model) override { fModel = model.get(); }
+    Model getModelQ5X(Deviant d) const override
+    {
+        if (d.isNull() && fModel)
+            d = fModel->getRootDeviant();
+        return Model(fModel, d);
+    }
+
+    bool hasContainerQ5X(Deviant) const override { return (fFlags & kContainerBit) != 0; }
+    void removeContainerQ5X(Deviant) override
+    {
+        fFlags &= static_cast<unsigned char>(~kContainerBit);
+        fContainer.reset();
+    }
+    // An empty handle clears the reference and its bit.
+    void setContainerQ5X(Deviant, ClassObject const& container) override
+    {
+        fContainer.set(container.get());
+        if (fContainer)
+            fFlags |= kContainerBit;
+        else
+            fFlags &= static_cast<unsigned char>(~kContainerBit);
+    }
+    ClassObject getContainerQ5X(Deviant d) const override { return ClassObject(fContainer.get(), d); }
+
+    bool hasExternalId(Deviant) const override { return ClassObjectIntf::externalId_sparse().count(key()) != 0; }
+    void removeExternalId(Deviant) override { ClassObjectIntf::externalId_sparse().erase(key()); }
+    // An empty id removes the entry.
+    void setExternalId(Deviant, String const& id) override
+    {
+        if (id.empty())
+            ClassObjectIntf::externalId_sparse().erase(key());
+        else
+            ClassObjectIntf::externalId_sparse()[key()] = id;
+    }
+    String getExternalId(Deviant) const override
+    {
+        auto const& map = ClassObjectIntf::externalId_sparse();
+        auto it = map.find(key());
+        return it == map.end() ? String() : it->second;
+    }
+
+private:
+    using Sparse = std::unordered_map<ClassObjectIntf const*, Generic::SequenceIntf*>;
+    static constexpr unsigned char kContainerBit = 0x01;
+
+    [[noreturn]] static void notHit(int line) { raiseAt(kSite.source, line, "this code should not be hit"); }
+
+    // This state's key in the runtime's maps: its class-object interface.
+    ClassObjectIntf const* key() const { return this; }
+
+    bool hasElements(Sparse const& map, Deviant d) const
+    {
+        auto it = map.find(key());
+        return it != map.end() && it->second && !it->second->generic_empty(d);
+    }
+
+    // The entry's sequence, made empty on first use; the entry owns it.
+    template <class T>
+    Generic::SequenceIntf* sequenceOf(Sparse& map)
+    {
+        auto it = map.find(key());
+        if (it != map.end())
+            return it->second;
+        auto* sequence = new MultiIndexImpl<T>();
+        try {
+            map.emplace(key(), sequence);
+        } catch (...) {
+            delete sequence;
+            throw;
+        }
+        return sequence;
+    }
+
+    void dropSequence(Sparse& map) noexcept
+    {
+        auto it = map.find(key());
+        if (it == map.end())
+            return;
+        delete it->second;
+        map.erase(it);
+    }
+
+    NSInterface::ModelIntf* fModel = nullptr;
+    CountedRef<ClassObjectIntf> fContainer;
+    unsigned char fFlags = 0;
+};
+
+} // namespace Q5X

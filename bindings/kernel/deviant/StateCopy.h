@@ -1,0 +1,87 @@
+#pragma once
+// The shared steps of internal_deviationAssign: the source of a copy as the
+// class's interface, the sequence step, and the runtime's steps that end
+// every copy (stereotypes, model, container, external id, tool infos). Each
+// step reads the source through its getters in the source's deviant and the
+// target through its getters in d, and calls only the target's setters.
+#include "Q5X/Asserter.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/NSInterface/StereotypeObjectIntf.h"
+#include "kernel/deviant/GuardedStep.h"
+
+namespace Q5X {
+
+// The deviation table copies only states of one class; a source that is
+// null or of another class is an internal failure, raised at file:line.
+template <class Intf>
+Intf* sourceOf(NSInterface::ObjectIntf* source, char const* file, int line)
+{
+    void* typed = source ? source->cast(Intf::classInfo()) : nullptr;
+    if (!typed)
+        raiseAt(file, line, "Internal Error");
+    return static_cast<Intf*>(typed);
+}
+
+// A target sequence assigned from the source's unless both hold the same.
+inline void copySequence(SequenceRef const& target, Deviant d, SequenceRef const& source, Deviant sourceDeviant)
+{
+    if (!target->generic_equal(d, source.get(), sourceDeviant))
+        target->generic_assign(d, source.get(), sourceDeviant);
+}
+
+namespace detail {
+// A sequence kept in the runtime's per-state maps: copied when the source
+// has elements, emptied when only the target has.
+template <class Has, class Get>
+void copyOptionalSequence(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
+                          Deviant sourceDeviant, Has has, Get get)
+{
+    if ((source->*has)(sourceDeviant))
+        copySequence((target->*get)(d), d, (source->*get)(sourceDeviant), sourceDeviant);
+    else if ((target->*has)(d))
+        (target->*get)(d).clear();
+}
+} // namespace detail
+
+// The runtime's steps of a copy, after the class's own and its bases'.
+inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
+                             Deviant sourceDeviant)
+{
+    using NSInterface::ClassObjectIntf;
+    attempt([&] {
+        detail::copyOptionalSequence(target, d, source, sourceDeviant, &ClassObjectIntf::hasAppliedStereotypeInstances,
+                                     &ClassObjectIntf::getAppliedStereotypeInstances);
+    });
+    attempt([&] {
+        Model model = source->getModelQ5X(sourceDeviant);
+        model.setDeviant(d);
+        if (model.get() != target->getModelQ5X(d).get())
+            target->setModelQ5X(d, model);
+    });
+    attempt([&] {
+        if (!source->hasContainerQ5X(sourceDeviant)) {
+            target->removeContainerQ5X(d);
+            return;
+        }
+        ClassObject container = source->getContainerQ5X(sourceDeviant);
+        container.setDeviant(d);
+        if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
+            target->setContainerQ5X(d, container);
+    });
+    attempt([&] {
+        if (!source->hasExternalId(sourceDeviant)) {
+            target->removeExternalId(d);
+            return;
+        }
+        String const id = source->getExternalId(sourceDeviant);
+        if (!target->hasExternalId(d) || target->getExternalId(d) != id)
+            target->setExternalId(d, id);
+    });
+    attempt([&] {
+        detail::copyOptionalSequence(target, d, source, sourceDeviant, &ClassObjectIntf::hasExternalToolInfos,
+                                     &ClassObjectIntf::getExternalToolInfos);
+    });
+}
+
+} // namespace Q5X

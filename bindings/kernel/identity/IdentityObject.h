@@ -1,0 +1,244 @@
+#pragma once
+// The identity of an object: the thing clients and the runtime hold counted
+// pointers to. It keeps the object's deviation table (the root state and the
+// root deviant), its id and its count, and holds no property value: every
+// level's read/write pair hands out the state of the asked deviant, where
+// the interface bodies find the values. It tears the object down with the
+// two destroy walkers.
+//
+// Self is the concrete identity class. It gives
+//   kClassName, kValueName, kImmutableValueName   its name and the dotted
+//                                                 names of its value classes
+//   kIdentitySite                                 where its checks report
+//   metaClass()                                   its metaclass
+// and may hide the walker steps of its own properties:
+//   unlinkContainedSteps(d, w)    unlink what its containments hold
+//   unlinkReferenceSteps(d, w)    drop its references and their records
+//   collectContainedSteps(d, l)   move its contained objects into l
+// State is its state class (State::Interface the class's interface,
+// State::kStateSite where the state's checks report). Further levels of the
+// interface chain get their read/write pair with Q5X_STATE_PAIR(Level).
+#include <type_traits>
+#include <vector>
+
+#include "Q5X/Asserter.h"
+#include "Q5X/Values.h"
+#include "Veltrane/metamodel/foundation/Comment.h"
+#include "kernel/deviant/Deviations.h"
+#include "kernel/deviant/GuardedStep.h"
+#include "kernel/identity/WalkerSteps.h"
+
+namespace Q5X {
+
+// Where an identity class's checks report.
+struct IdentitySite {
+    char const* source;
+    int decRefLine;
+};
+
+template <class Self, class State>
+class IdentityObject : public State::Interface {
+public:
+    using Interface = typename State::Interface;
+    using ObjectIntf = NSInterface::ObjectIntf;
+    using ClassObjectIntf = NSInterface::ClassObjectIntf;
+
+    IdentityObject() : fDeviations(this) {}
+    IdentityObject(IdentityObject const&) = delete;
+    IdentityObject& operator=(IdentityObject const&) = delete;
+
+    // Leaves the model, then frees the root state. The count stays raised
+    // meanwhile, so a release from the model's side or from the root state
+    // never brings it to 0 again.
+    ~IdentityObject() override
+    {
+        ++fCount;
+        fDeviations.release();
+        --fCount;
+    }
+
+    void incRef() override { ++fCount; }
+    // A release without a count raises and leaves the object as it is.
+    void decRef() override
+    {
+        if (fCount <= 0)
+            raiseAt(Self::kIdentitySite.source, Self::kIdentitySite.decRefLine,
+                    "Decrementing the ref count of a ref with count already 0");
+        if (--fCount == 0)
+            delete this;
+    }
+    int numRef() const override { return fCount; }
+
+    bool deviant_isValid(Deviant d) const override { return fDeviations.deviant_isValid(d); }
+    void deviant_destroyState(ObjectIntf* state) override { fDeviations.deviant_destroyState(state); }
+    void deviant_markModelDestroyed() override { fDeviations.deviant_markModelDestroyed(); }
+    void deviant_commitTransientState(Deviant d) override { fDeviations.deviant_commitTransientState(d); }
+    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) override { return fDeviations.deviant_getCopyOfDeviation(d); }
+    ObjectIntf* internal_getDeviation(Deviant d) override { return fDeviations.internal_getDeviation(d); }
+    void internal_setDeviation(Deviant d, ObjectIntf* state) override { fDeviations.internal_setDeviation(d, state); }
+    ObjectIntf* internal_createDeviation(Deviant d) override { return fDeviations.internal_createDeviation(d); }
+    void internal_destroyDeviation(Deviant d) override { fDeviations.internal_destroyDeviation(d); }
+    Deviant getRootDeviant() const override { return fDeviations.getRootDeviant(); }
+
+    char const* getVexoName(bool immutable) const override
+    {
+        return immutable ? Self::kImmutableValueName : Self::kValueName;
+    }
+    ImmutableObject getStringObject() const override { return String(); }
+    ImmutableClass getMetaClass() const override { return Self::metaClass(); }
+
+    // The runtime's access to the id; the package never calls these.
+    bool hasId() const override { return true; }
+    void removeId() override { fId = Integer(); }
+    void setId(Integer id) override { fId = id.value(); }
+    Integer getId() const override { return fId; }
+
+    using Interface::getReadDeviantI;
+    using Interface::getWriteDeviantI;
+    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override { return readState(d); }
+    ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return writeState(d); }
+    ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override { return readState(d); }
+    ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override { return writeState(d); }
+
+    // The state factories: the root's, then every other deviant's.
+    static State* createRootDeviation(Deviant d)
+    {
+        if (d.getDeviantId() != 0)
+            Q5X_FAIL_AT(State::kStateSite.source, State::kStateSite.rootFactoryLine,
+                        "no root deviant passed to %s::createRootDeviation", Self::kClassName);
+        return new State();
+    }
+    static State* createDeviation(Deviant) { return new State(); }
+
+    // Nothing is caught here; the walkers catch what they catch.
+    void destroy(Deviant d) override
+    {
+        if (DeviantAssertions::sAssertionsEnabled)
+            d.internal_assertWritable(this);
+        if (!deviant_isValid(d))
+            return;
+        this->internal_unlinkReferences(d);
+        this->internal_destroyContainment(d, true);
+    }
+
+    void internal_unlinkReferences(Deviant d) override
+    {
+        if (!deviant_isValid(d))
+            return;
+        State* w = writeState(d);
+        self().unlinkContainedSteps(d, w);
+        attempt([&] { unlinkEach(w->getOwnedComments(d), d); });
+        attempt([&] {
+            if (w->hasAppliedStereotypeInstances(d))
+                unlinkEach(w->getAppliedStereotypeInstances(d), d);
+        });
+        self().unlinkReferenceSteps(d, w);
+        if constexpr (std::is_base_of_v<NamedElementIntf, Interface>)
+            attempt([&] { unlinkClientDependencies(w, d, asNamedElement(d)); });
+    }
+
+    void internal_destroyContainment(Deviant d, bool removeFromContainer) override
+    {
+        if (!deviant_isValid(d))
+            return;
+        std::vector<ClassObject> children;
+        self().collectContainedSteps(d, children);
+        attempt([&] { collectAndClear(children, this->getOwnedCommentsWithoutAssociation(d)); });
+        attempt([&] {
+            if (readState(d)->hasAppliedStereotypeInstances(d))
+                collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));
+        });
+        for (ClassObject const& child : children) {
+            if (child.isValid())
+                attempt([&] { child->internal_destroyContainment(d, false); });
+        }
+        detach(d, removeFromContainer);
+        attempt([&] {
+            writeState(d)->destroy(d);
+            if (deviant_isValid(d))
+                internal_destroyDeviation(d);
+        });
+    }
+
+    // The steps of a creation: join the model through its root deviant, and
+    // leave it again, with no state left in d, when a later step fails.
+    void attach(Deviant root)
+    {
+        fDeviations.setRootDeviant(root);
+        root.addObjectToModel(this);
+    }
+    void abandon(Deviant d) noexcept
+    {
+        Deviant const root = fDeviations.getRootDeviant();
+        try {
+            ObjectIntf* state = fDeviations.getState(d);
+            fDeviations.setState(d, nullptr);
+            fDeviations.destroyState(state);
+        } catch (...) {
+        }
+        root.removeObjectFromModel(this);
+        fDeviations.setRootDeviant(Deviant());
+    }
+
+protected:
+    using NamedElementIntf = ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
+
+    State* readState(Deviant d) const { return fDeviations.getReadState(d); }
+    State* writeState(Deviant d) const { return const_cast<Deviations<State>&>(fDeviations).getWriteState(d); }
+
+    // The class's own walker steps; none by default.
+    void unlinkContainedSteps(Deviant, State*) {}
+    void unlinkReferenceSteps(Deviant, State*) {}
+    void collectContainedSteps(Deviant, std::vector<ClassObject>&) {}
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    // This object as a runtime handle in d, made from its own value handle.
+    template <class Handle, class I>
+    Handle asHandle(Deviant d)
+    {
+        auto const own = this->This(d);
+        auto* p = own.get() ? static_cast<I*>(own.get()->cast(I::classInfo())) : nullptr;
+        return Handle(p, own.getDeviant());
+    }
+    ClassObject asClassObject(Deviant d) { return asHandle<ClassObject, ClassObjectIntf>(d); }
+    ::Veltrane::metamodel::foundation::NamedElement asNamedElement(Deviant d)
+    {
+        return asHandle<::Veltrane::metamodel::foundation::NamedElement, NamedElementIntf>(d);
+    }
+
+    // Not guarded: a failure here passes to the caller.
+    void detach(Deviant d, bool removeFromContainer)
+    {
+        State* w = writeState(d);
+        ClassObject const me = asClassObject(d);
+        if (removeFromContainer) {
+            ClassObject const container = w->getContainerQ5X(d);
+            if (container.isValid()) {
+                container->getContaineeQ5XsWithoutAssociation(d).remove(me);
+                d.removeReferred(container.getDeviant(), &ClassObjectIntf::sIntrospectiveMethods, kContainerId);
+                w->setContainerQ5X(d, ClassObject());
+            }
+        } else {
+            w->setContainerQ5X(d, ClassObject());
+        }
+        Model const model = this->getModelQ5X(d);
+        model->getObjects(d).remove(me);
+    }
+
+    // The runtime class object's container property.
+    static constexpr unsigned kContainerId = 3;
+
+    Deviations<State> fDeviations;
+    Integer fId = -1;
+    int fCount = 0;
+};
+
+} // namespace Q5X
+
+// The read/write pair of one further level of an identity class's chain:
+// the state of the asked deviant, seen as that level.
+#define Q5X_STATE_PAIR(Level)                                                                              \
+    Level const* getReadDeviantI(::Q5X::Deviant d, Level const*) const override { return this->readState(d); } \
+    Level* getWriteDeviantI(::Q5X::Deviant d, Level const*) const override { return this->writeState(d); }
