@@ -1,8 +1,8 @@
 // The metaclass descriptions: the package table, the 50 property records,
 // the class documentation, what creation hands to the runtime, the
-// once-only update and the enumeration SampleTimeMode. The package
-// initializes at load; where it has not (a build without start-up), the
-// fixture creates and updates the descriptions itself.
+// once-only update and the enumeration SampleTimeMode, as the package's
+// start-up at load leaves them. What comes before and during that start-up
+// is seen in a process of its own (fresh/descriptions_fresh_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,9 +11,7 @@
 
 #include "../../platform/Q5X/src/meta/MetaClass.h"
 #include "Q5X/DomainRegistry.h"
-#include "Q5X/Initialize.h"
 #include "Q5X/NSInterface/EnumerationLiteralIntf.h"
-#include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/NSInterface/PackageIntf.h"
 #include "Q5X/standin/MetaInspection.h"
 #include "Q5X/standin/RegistryHooks.h"
@@ -53,22 +51,10 @@ PackageTableGetter getterOf(records_table::PackageOf p)
 
 Deviant metaRoot() { return Q5X::DomainRegistry::instance().getMetaRegistry()->getRootDeviant(); }
 
-// Creates and updates every description unless the package's start-up did.
-void describeAll()
-{
-    if (nm::staticGetModelMeta())
-        return;
-    Q5X::initialize();
-    Q5X::Factory const factory = Q5X::DomainRegistry::instance().getMetaRegistryFactory();
-    Deviant const d = factory.getDeviant();
-    Q5X::Package const package = factory->createPackage(d);
-    package->setName(d, Q5X::String("vlcomponent"));
-    nm::staticCreateSampleTimeModeMeta(factory, package);
-    for (Metaclass const& m : kMetaclasses)
-        m.create(factory, package);
-    for (Metaclass const& m : kMetaclasses)
-        m.update(factory);
-}
+// The descriptions as the start-up at load made them.
+struct Descriptions : ::testing::Test {
+    void SetUp() override { ASSERT_NE(nm::staticGetModelMeta(), nullptr) << "the package did not start up at load"; }
+};
 
 IntrospectiveMethods const* entryOf(MetaReference const& r)
 {
@@ -152,9 +138,8 @@ TEST(PackageTable, ListsTheReflectiveTablesByTypeIdAndTheThreeGettersNameTheirPa
     EXPECT_EQ(mode.package, nullptr);
 }
 
-TEST(Descriptions, EveryRecordMatchesThePropertyTables)
+TEST_F(Descriptions, EveryRecordMatchesThePropertyTables)
 {
-    describeAll();
     Deviant const d = metaRoot();
     std::vector<unsigned> perClass(18, 0);
     for (records_table::ExpectedRecord const& e : records_table::kRecords) {
@@ -209,9 +194,8 @@ TEST(Descriptions, EveryRecordMatchesThePropertyTables)
         EXPECT_EQ(perClass[m.typeId], m.propertyCount) << m.name;
 }
 
-TEST(Descriptions, CreationHandsEachClassItsRecordsNamesAndFlagToTheRuntime)
+TEST_F(Descriptions, CreationHandsEachClassItsRecordsNamesAndFlagToTheRuntime)
 {
-    describeAll();
     Deviant const d = metaRoot();
     for (Metaclass const& m : kMetaclasses) {
         SCOPED_TRACE(m.name);
@@ -238,9 +222,8 @@ TEST(Descriptions, CreationHandsEachClassItsRecordsNamesAndFlagToTheRuntime)
     }
 }
 
-TEST(Descriptions, ClassDocumentationIsHandedOverByteForByte)
+TEST_F(Descriptions, ClassDocumentationIsHandedOverByteForByte)
 {
-    describeAll();
     struct Case {
         nm::ClassSlot slot;
         char const* text; // null: no documentation
@@ -294,9 +277,8 @@ TEST(Descriptions, ClassDocumentationIsHandedOverByteForByte)
     }
 }
 
-TEST(Descriptions, UpdateActsOncePerProcess)
+TEST_F(Descriptions, UpdateActsOncePerProcess)
 {
-    describeAll();
     Q5X::Factory const factory = Q5X::DomainRegistry::instance().getMetaRegistryFactory();
     // A further update would need the meta registry; while it answers empty
     // every update has to return at its flag.
@@ -311,9 +293,8 @@ TEST(Descriptions, UpdateActsOncePerProcess)
     EXPECT_TRUE(raised.empty()) << raised.front();
 }
 
-TEST(Descriptions, SampleTimeModeHoldsItsFiveLiteralsInOrderAndIsMadeOnce)
+TEST_F(Descriptions, SampleTimeModeHoldsItsFiveLiteralsInOrderAndIsMadeOnce)
 {
-    describeAll();
     Q5X::NSInterface::EnumerationIntf* const enumeration = nm::staticGetSampleTimeModeMeta();
     ASSERT_NE(enumeration, nullptr);
     EXPECT_EQ(vc::sSampleTimeModeIntrospectiveMethods.metaclass, static_cast<TypeIntf*>(enumeration));
