@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/Q5X/src/meta/MetaClass.h"
+#include "Q5X/NSInterface/PropertyIntf.h"
+#include "Q5X/standin/MetaInspection.h"
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/NSInterface/EnumerationLiteralIntf.h"
 #include "Q5X/NSInterface/PackageIntf.h"
+#include "Q5X/NSInterface/PropertyIntf.h"
 #include "Q5X/standin/MetaInspection.h"
 #include "Q5X/standin/RegistryHooks.h"
 #include "RaisedText.h"
@@ -248,9 +250,9 @@ TEST_F(Descriptions, ClassDocumentationIsHandedOverByteForByte)
         {&nm::staticGetSampleTimeMeta, nullptr},
     };
     for (Case const& c : cases) {
-        auto const* metaclass = dynamic_cast<standin::meta::MetaClass const*>(c.slot());
+        auto const* metaclass = c.slot();
         ASSERT_NE(metaclass, nullptr);
-        expectText(metaclass->getName(Deviant()).to_string().c_str(), metaclass->documentation(), c.text);
+        expectText(metaclass->getName(Deviant()).to_string().c_str(), standin::documentationOf(metaclass), c.text);
     }
 
     // The texts whose notes are the package's own: their first paragraph
@@ -265,10 +267,9 @@ TEST_F(Descriptions, ClassDocumentationIsHandedOverByteForByte)
         {&nm::staticGetTaskMeta, "An abstract meta-class used to capture the deployment aspects of a rate group. ", 3},
     };
     for (Paragraphs const& p : own) {
-        auto const* metaclass = dynamic_cast<standin::meta::MetaClass const*>(p.slot());
-        ASSERT_NE(metaclass, nullptr);
-        ASSERT_NE(metaclass->documentation(), nullptr);
-        std::string const text = metaclass->documentation();
+        char const* documentation = standin::documentationOf(p.slot());
+        ASSERT_NE(documentation, nullptr);
+        std::string const text = documentation;
         EXPECT_EQ(text.rfind(std::string(p.first) + "\n\n", 0), 0u) << text;
         int paragraphs = 1;
         for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at + 2))

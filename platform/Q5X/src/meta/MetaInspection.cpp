@@ -10,6 +10,12 @@ Q5X::IntrospectiveMethods const* reflectiveTableOf(Q5X::NSInterface::ClassIntf c
     return meta ? meta->table() : nullptr;
 }
 
+char const* documentationOf(Q5X::NSInterface::ClassIntf const* metaclass)
+{
+    auto const* meta = dynamic_cast<meta::MetaClass const*>(metaclass);
+    return meta ? meta->documentation() : nullptr;
+}
+
 bool isDestroyedMetaObject(Q5X::NSInterface::ClassObjectIntf const* object)
 {
     meta::MetaNode const* node = meta::metaNodeOf(object);

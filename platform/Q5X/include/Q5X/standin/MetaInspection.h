@@ -26,6 +26,9 @@ std::vector<TagApplication> const& tagLog();
 // The table the class was last updated with, or null.
 Q5X::IntrospectiveMethods const* reflectiveTableOf(Q5X::NSInterface::ClassIntf const* metaclass);
 
+// The documentation text a metaclass was created with, or null.
+char const* documentationOf(Q5X::NSInterface::ClassIntf const* metaclass);
+
 // Whether a meta object has been destroyed (it stays allocated).
 bool isDestroyedMetaObject(Q5X::NSInterface::ClassObjectIntf const* object);
 
