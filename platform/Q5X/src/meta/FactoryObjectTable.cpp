@@ -1,43 +1,16 @@
 // Reflective table of the runtime's factory objects (type id 23). The class
 // adds no property of its own: every id is illegal here, and the inherited
 // ones are served by the superclass's table.
-#include <string>
-
 #include "RuntimeTables.h"
-#include "Q5X/Asserter.h"
 #include "Q5X/NSInterface/FactoryObjectIntf.h"
+#include "Q5X/standin/ReflectiveTable.h"
 
 namespace standin::meta {
 
 namespace {
 
-using Q5X::Deviant;
-using Q5X::Object;
-using Q5X::SequenceRef;
-using Q5X::NSInterface::ClassObjectIntf;
-using Q5X::NSInterface::FactoryObjectIntf;
-
-constexpr char const* kSource = "q5x/kernel/FactoryObjectReflection";
-
-[[noreturn]] void reject(ClassObjectIntf const* object, char const* function, unsigned id)
-{
-    if (!object || !object->cast(FactoryObjectIntf::classInfo()))
-        Q5X::raiseTextAt(kSource, 25, std::string("Q5X.FactoryObject::") + function + " on illegal object");
-    Q5X::raiseTextAt(kSource, 26, std::string("Q5X.FactoryObject::") + function + " on illegal property with id " +
-                                      std::to_string(static_cast<int>(id)));
-}
-
-Object getSingleValued(ClassObjectIntf const* o, Deviant, unsigned id) { reject(o, "getSingleValued", id); }
-bool hasSingleValued(ClassObjectIntf const* o, Deviant, unsigned id) { reject(o, "hasSingleValued", id); }
-void setSingleValued(ClassObjectIntf* o, Deviant, unsigned id, Object const&) { reject(o, "setSingleValued", id); }
-void setOnlySingleValued(ClassObjectIntf* o, Deviant, unsigned id, Object const&)
-{
-    reject(o, "setOnlySingleValued", id);
-}
-void removeSingleValued(ClassObjectIntf* o, Deviant, unsigned id) { reject(o, "removeSingleValued", id); }
-void removeOnlySingleValued(ClassObjectIntf* o, Deviant, unsigned id) { reject(o, "removeOnlySingleValued", id); }
-SequenceRef getMultiValued(ClassObjectIntf* o, Deviant, unsigned id, bool) { reject(o, "getMultiValued", id); }
-SequenceRef getOnlyMultiValued(ClassObjectIntf* o, Deviant, unsigned id, bool) { reject(o, "getOnlyMultiValued", id); }
+constexpr char kName[] = "Q5X.FactoryObject";
+constexpr TableFailureSite kFailures{"q5x/kernel/FactoryObjectReflection", 25, 26};
 
 Q5X::MetaReference const kSuperclass = {&Q5X::get_Q5X_PackageIntrospectiveMethods, kClassObjectTypeId, 0, {}};
 
@@ -49,19 +22,10 @@ Q5X::MetaPropertyDescription* factoryObjectProperties[1] = {nullptr};
 
 namespace Q5X::NSInterface {
 
-IntrospectiveMethods FactoryObjectIntf::sIntrospectiveMethods = {
-    &standin::meta::getSingleValued,
-    &standin::meta::hasSingleValued,
-    &standin::meta::setSingleValued,
-    &standin::meta::setOnlySingleValued,
-    &standin::meta::removeSingleValued,
-    &standin::meta::removeOnlySingleValued,
-    &standin::meta::getMultiValued,
-    &standin::meta::getOnlyMultiValued,
-    standin::meta::factoryObjectProperties,
-    &standin::meta::kSuperclass,
-    nullptr, // metaclass: made at start-up
-    &sPackageIntrospectiveMethods,
-};
+// The metaclass word is filled at start-up.
+IntrospectiveMethods FactoryObjectIntf::sIntrospectiveMethods =
+    ::standin::ReflectiveTable<::standin::CastLevel<FactoryObjectIntf, ::standin::meta::kName,
+                                                    ::standin::meta::kFailures>>::table(
+        ::standin::meta::factoryObjectProperties, &::standin::meta::kSuperclass, &sPackageIntrospectiveMethods);
 
 } // namespace Q5X::NSInterface

@@ -3,6 +3,7 @@
 #include "../StateAccess.h"
 #include "../views/Views.h"
 #include "ContainedChild.h"
+#include "ContainedProperty.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Property.h"
 #include "Veltrane/metamodel/foundation/Type.h"
@@ -14,7 +15,6 @@ using ::Q5X::ClassObject;
 using ::Q5X::Deviant;
 using ::Q5X::SequenceOfClassObject;
 using detail::readStateOf;
-using detail::sameObject;
 using detail::writeStateOf;
 
 namespace {
@@ -40,6 +40,11 @@ void PropertyIntf::setIsStatic(Deviant d, ::Q5X::Boolean const& value)
 
 // The default value: contained, its owner is this property.
 
+namespace {
+using DefaultValue = detail::ContainedProperty<&PropertyIntf::getDefaultValue, &PropertyIntf::setOnlyDefaultValue,
+                                               &PropertyIntf::removeDefaultValue, &PropertyIntf::removeOnlyDefaultValue>;
+}
+
 bool PropertyIntf::hasDefaultValue(Deviant d) const { return readStateOf(this, d, kSource, 44)->hasDefaultValue(d); }
 
 ValueSpecification PropertyIntf::getDefaultValue(Deviant d) const
@@ -54,26 +59,8 @@ void PropertyIntf::setOnlyDefaultValue(Deviant d, ValueSpecification const& valu
 
 void PropertyIntf::removeOnlyDefaultValue(Deviant d) { writeStateOf(this, d, kSource, 56)->removeDefaultValue(d); }
 
-void PropertyIntf::setDefaultValue(Deviant d, ValueSpecification const& value)
-{
-    if (!value.isValid()) {
-        removeDefaultValue(d);
-        return;
-    }
-    ValueSpecification const old = getDefaultValue(d);
-    if (sameObject(old, value))
-        return;
-    detail::releaseChild(old, This(d), d);
-    setOnlyDefaultValue(d, value);
-    detail::adoptChild(value, This(d), d);
-}
-
-void PropertyIntf::removeDefaultValue(Deviant d)
-{
-    ValueSpecification const old = getDefaultValue(d);
-    removeOnlyDefaultValue(d);
-    detail::releaseChild(old, This(d), d);
-}
+void PropertyIntf::setDefaultValue(Deviant d, ValueSpecification const& value) { DefaultValue::set(this, d, value); }
+void PropertyIntf::removeDefaultValue(Deviant d) { DefaultValue::remove(this, d); }
 
 SequenceOfClassObject PropertyIntf::getContaineeQ5Xs(Deviant d)
 {

@@ -3,6 +3,7 @@
 #include "../StateAccess.h"
 #include "../views/Views.h"
 #include "ContainedChild.h"
+#include "ContainedProperty.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Type.h"
 #include "Veltrane/metamodel/foundation/TypedElement.h"
@@ -62,6 +63,11 @@ void TypedElementIntf::removeType(Deviant d) { removeOnlyType(d); }
 
 // The owned type: contained, its owner is this element.
 
+namespace {
+using OwnedType = detail::ContainedProperty<&TypedElementIntf::getOwnedType, &TypedElementIntf::setOnlyOwnedType,
+                                            &TypedElementIntf::removeOwnedType, &TypedElementIntf::removeOnlyOwnedType>;
+}
+
 bool TypedElementIntf::hasOwnedType(Deviant d) const { return readStateOf(this, d, kSource, 64)->hasOwnedType(d); }
 Type TypedElementIntf::getOwnedType(Deviant d) const { return readStateOf(this, d, kSource, 65)->getOwnedType(d); }
 
@@ -72,26 +78,8 @@ void TypedElementIntf::setOnlyOwnedType(Deviant d, Type const& type)
 
 void TypedElementIntf::removeOnlyOwnedType(Deviant d) { writeStateOf(this, d, kSource, 72)->removeOwnedType(d); }
 
-void TypedElementIntf::setOwnedType(Deviant d, Type const& type)
-{
-    if (!type.isValid()) {
-        removeOwnedType(d);
-        return;
-    }
-    Type const old = getOwnedType(d);
-    if (sameObject(old, type))
-        return;
-    detail::releaseChild(old, This(d), d);
-    setOnlyOwnedType(d, type);
-    detail::adoptChild(type, This(d), d);
-}
-
-void TypedElementIntf::removeOwnedType(Deviant d)
-{
-    Type const old = getOwnedType(d);
-    removeOnlyOwnedType(d);
-    detail::releaseChild(old, This(d), d);
-}
+void TypedElementIntf::setOwnedType(Deviant d, Type const& type) { OwnedType::set(this, d, type); }
+void TypedElementIntf::removeOwnedType(Deviant d) { OwnedType::remove(this, d); }
 
 SequenceOfClassObject TypedElementIntf::getContaineeQ5Xs(Deviant d)
 {

@@ -35,22 +35,22 @@ constexpr char kValueSpecification[] = "Veltrane.metamodel.foundation.ValueSpeci
 } // namespace
 
 ::Q5X::IntrospectiveMethods PackageableElementIntf::sIntrospectiveMethods =
-    NoOwnProperties<PackageableElementIntf, kPackageableElement>::table(gNoProperties, &gNamedElement);
+    levelTable<PackageableElementIntf, kPackageableElement>(gNoProperties, &gNamedElement);
 ::Q5X::IntrospectiveMethods TypeIntf::sIntrospectiveMethods =
-    NoOwnProperties<TypeIntf, kType>::table(gNoProperties, &gPackageableElement);
+    levelTable<TypeIntf, kType>(gNoProperties, &gPackageableElement);
 ::Q5X::IntrospectiveMethods CommentIntf::sIntrospectiveMethods =
-    NoOwnProperties<CommentIntf, kComment>::table(gNoProperties, &gElement);
+    levelTable<CommentIntf, kComment>(gNoProperties, &gElement);
 ::Q5X::IntrospectiveMethods ElementImportIntf::sIntrospectiveMethods =
-    NoOwnProperties<ElementImportIntf, kElementImport>::table(gNoProperties, &gElement);
+    levelTable<ElementImportIntf, kElementImport>(gNoProperties, &gElement);
 ::Q5X::IntrospectiveMethods PackageImportIntf::sIntrospectiveMethods =
-    NoOwnProperties<PackageImportIntf, kPackageImport>::table(gNoProperties, &gElement);
+    levelTable<PackageImportIntf, kPackageImport>(gNoProperties, &gElement);
 ::Q5X::IntrospectiveMethods NamespaceImportIntf::sIntrospectiveMethods =
-    NoOwnProperties<NamespaceImportIntf, kNamespaceImport>::table(gNoProperties, &gElement);
+    levelTable<NamespaceImportIntf, kNamespaceImport>(gNoProperties, &gElement);
 ::Q5X::IntrospectiveMethods ParameterIntf::sIntrospectiveMethods =
-    NoOwnProperties<ParameterIntf, kParameter>::table(gNoProperties, &gTypedElement);
+    levelTable<ParameterIntf, kParameter>(gNoProperties, &gTypedElement);
 ::Q5X::IntrospectiveMethods ValueTypeIntf::sIntrospectiveMethods =
-    NoOwnProperties<ValueTypeIntf, kValueType>::table(gNoProperties, &gTypeBase);
+    levelTable<ValueTypeIntf, kValueType>(gNoProperties, &gTypeBase);
 ::Q5X::IntrospectiveMethods ValueSpecificationIntf::sIntrospectiveMethods =
-    NoOwnProperties<ValueSpecificationIntf, kValueSpecification>::table(gNoProperties, &gPackageableElement);
+    levelTable<ValueSpecificationIntf, kValueSpecification>(gNoProperties, &gPackageableElement);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

@@ -1,6 +1,5 @@
 // Reflective tables of the two leaves that keep a list: Dependency
-// (1 client) and Domain (1 domainRoot). The lists are plain: one function
-// serves both the association form and its twin.
+// (1 client) and Domain (1 domainRoot).
 #include "TableSupport.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
 #include "Veltrane/metamodel/foundation/Domain.h"
@@ -12,14 +11,9 @@ namespace Veltrane::metamodel::foundation::NSInterface {
 namespace {
 
 using namespace detail;
-using ::Q5X::Deviant;
-using ::Q5X::SequenceRef;
-using ::Q5X::NSInterface::ClassObjectIntf;
 
 constexpr char kDependency[] = "Veltrane.metamodel.foundation.Dependency";
 constexpr char kDomain[] = "Veltrane.metamodel.foundation.Domain";
-using DependencySingle = NoOwnProperties<DependencyIntf, kDependency>;
-using DomainSingle = NoOwnProperties<DomainIntf, kDomain>;
 
 ::Q5X::MetaPropertyDescription gClient = withOpposite(
     makeProperty("client", kFoundation, kNamedElementTypeId, kMany, 1, -1, DependencyIntf::kClientId),
@@ -33,38 +27,30 @@ using DomainSingle = NoOwnProperties<DomainIntf, kDomain>;
 ::Q5X::MetaPropertyDescription* gDomainProperties[] = {nullptr, &gDomainRoot};
 ::Q5X::MetaReference const gDomainSuperclass = superclass(kFoundation, kNamedElementTypeId);
 
-SequenceRef clientsOf(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    DependencyIntf* e = levelOf<DependencyIntf>(object, kDependency, "getMultiValued");
-    if (id == DependencyIntf::kClientId)
-        return e->getClients(d);
-    illegalProperty(kDependency, "getMultiValued", id);
-}
+constexpr PropertyOperations<DependencyIntf> kDependencyOperations[] = {
+    {},
+    multiValued<DependencyIntf, DependencyIntf::kClientId, &DependencyIntf::getClients>(),
+};
 
-SequenceRef domainRootsOf(ClassObjectIntf* object, Deviant d, unsigned id, bool)
+constexpr PropertyOperations<DomainIntf> kDomainOperations[] = {
+    {},
+    multiValued<DomainIntf, DomainIntf::kDomainRootId, &DomainIntf::getDomainRoots>(),
+};
+
+// The lists are plain: one function serves both the association form and
+// its twin.
+constexpr ::Q5X::IntrospectiveMethods plainLists(::Q5X::IntrospectiveMethods table)
 {
-    DomainIntf* e = levelOf<DomainIntf>(object, kDomain, "getMultiValued");
-    if (id == DomainIntf::kDomainRootId)
-        return e->getDomainRoots(d);
-    illegalProperty(kDomain, "getMultiValued", id);
+    table.getOnlyMultiValued = table.getMultiValued;
+    return table;
 }
 
 } // namespace
 
-::Q5X::IntrospectiveMethods DependencyIntf::sIntrospectiveMethods = {
-    &DependencySingle::getSingleValued,        &DependencySingle::hasSingleValued,
-    &DependencySingle::setSingleValued,        &DependencySingle::setOnlySingleValued,
-    &DependencySingle::removeSingleValued,     &DependencySingle::removeOnlySingleValued,
-    &clientsOf,                                &clientsOf,
-    gDependencyProperties,                     &gDependencySuperclass,
-    nullptr,                                   &sPackageIntrospectiveMethods};
+::Q5X::IntrospectiveMethods DependencyIntf::sIntrospectiveMethods = plainLists(
+    levelTable<DependencyIntf, kDependency, kDependencyOperations>(gDependencyProperties, &gDependencySuperclass));
 
-::Q5X::IntrospectiveMethods DomainIntf::sIntrospectiveMethods = {
-    &DomainSingle::getSingleValued,        &DomainSingle::hasSingleValued,
-    &DomainSingle::setSingleValued,        &DomainSingle::setOnlySingleValued,
-    &DomainSingle::removeSingleValued,     &DomainSingle::removeOnlySingleValued,
-    &domainRootsOf,                        &domainRootsOf,
-    gDomainProperties,                     &gDomainSuperclass,
-    nullptr,                               &sPackageIntrospectiveMethods};
+::Q5X::IntrospectiveMethods DomainIntf::sIntrospectiveMethods =
+    plainLists(levelTable<DomainIntf, kDomain, kDomainOperations>(gDomainProperties, &gDomainSuperclass));
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

@@ -11,12 +11,7 @@ namespace {
 
 using namespace detail;
 using ::Q5X::Deviant;
-using ::Q5X::Object;
-using ::Q5X::SequenceRef;
-using ::Q5X::NSInterface::ClassObjectIntf;
 using L = NamedElementIntf;
-
-constexpr char const* kName = "Veltrane.metamodel.foundation.NamedElement";
 
 ::Q5X::MetaPropertyDescription gName = makeProperty("name", kRuntime, kRuntimeStringTypeId, 0, 0, 1, L::kNameId);
 ::Q5X::MetaPropertyDescription gVisibility =
@@ -29,93 +24,28 @@ constexpr char const* kName = "Veltrane.metamodel.foundation.NamedElement";
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gName, &gVisibility, &gClientDependency, &gNamespace};
 ::Q5X::MetaReference const gSuperclass = superclass(kFoundation, kElementTypeId);
 
-VisibilityKind visibilityOf(Object const& value) { return VisibilityKind(::Q5X::Integer(value).value()); }
-
-Object getSingleValued(ClassObjectIntf const* object, Deviant d, unsigned id)
+// The visibility travels as an Integer.
+::Q5X::Integer visibility(L const& e, Deviant d) { return e.getVisibility(d).value(); }
+void setVisibility(L& e, Deviant d, ::Q5X::Integer const& value) { e.setVisibility(d, VisibilityKind(value.value())); }
+void setOnlyVisibility(L& e, Deviant d, ::Q5X::Integer const& value)
 {
-    L const* e = levelOf<L>(object, kName, "getSingleValued");
-    switch (id) {
-    case L::kNameId: return e->getName(d);
-    case L::kVisibilityId: return ::Q5X::Integer(e->getVisibility(d).value());
-    case L::kNamespaceId: return Object(e->getNamespace(d));
-    }
-    illegalProperty(kName, "getSingleValued", id);
+    e.setOnlyVisibility(d, VisibilityKind(value.value()));
 }
 
-bool hasSingleValued(ClassObjectIntf const* object, Deviant d, unsigned id)
-{
-    L const* e = levelOf<L>(object, kName, "hasSingleValued");
-    switch (id) {
-    case L::kNameId: return e->hasName(d);
-    case L::kVisibilityId: return e->hasVisibility(d);
-    case L::kNamespaceId: return e->hasNamespace(d);
-    }
-    illegalProperty(kName, "hasSingleValued", id);
-}
-
-void setSingleValued(ClassObjectIntf* object, Deviant d, unsigned id, Object const& value)
-{
-    L* e = levelOf<L>(object, kName, "setSingleValued");
-    switch (id) {
-    case L::kNameId: return e->setName(d, ::Q5X::String(value));
-    case L::kVisibilityId: return e->setVisibility(d, visibilityOf(value));
-    case L::kNamespaceId: return e->setNamespace(d, Namespace(value));
-    }
-    illegalProperty(kName, "setSingleValued", id);
-}
-
-void setOnlySingleValued(ClassObjectIntf* object, Deviant d, unsigned id, Object const& value)
-{
-    L* e = levelOf<L>(object, kName, "setOnlySingleValued");
-    switch (id) {
-    case L::kVisibilityId: return e->setOnlyVisibility(d, visibilityOf(value));
-    case L::kNamespaceId: return e->setOnlyNamespace(d, Namespace(value));
-    }
-    illegalProperty(kName, "setOnlySingleValued", id);
-}
-
-void removeSingleValued(ClassObjectIntf* object, Deviant d, unsigned id)
-{
-    L* e = levelOf<L>(object, kName, "removeSingleValued");
-    switch (id) {
-    case L::kNameId: return e->removeName(d);
-    case L::kVisibilityId: return e->removeVisibility(d);
-    case L::kNamespaceId: return e->removeNamespace(d);
-    }
-    illegalProperty(kName, "removeSingleValued", id);
-}
-
-void removeOnlySingleValued(ClassObjectIntf* object, Deviant d, unsigned id)
-{
-    L* e = levelOf<L>(object, kName, "removeOnlySingleValued");
-    switch (id) {
-    case L::kVisibilityId: return e->removeOnlyVisibility(d);
-    case L::kNamespaceId: return e->removeOnlyNamespace(d);
-    }
-    illegalProperty(kName, "removeOnlySingleValued", id);
-}
-
-SequenceRef getMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L* e = levelOf<L>(object, kName, "getMultiValued");
-    if (id == L::kClientDependencyId)
-        return e->getClientDependencies(d);
-    illegalProperty(kName, "getMultiValued", id);
-}
-
-SequenceRef getOnlyMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L const* e = levelOf<L>(object, kName, "getOnlyMultiValued");
-    if (id == L::kClientDependencyId)
-        return e->getClientDependenciesWithoutAssociation(d);
-    illegalProperty(kName, "getOnlyMultiValued", id);
-}
+constexpr char kName[] = "Veltrane.metamodel.foundation.NamedElement";
+constexpr PropertyOperations<L> kOperations[] = {
+    {},
+    singleValued<L, L::kNameId, &L::getName, &L::hasName, &L::setName, &L::removeName>(),
+    singleValued<L, L::kVisibilityId, &visibility, &L::hasVisibility, &setVisibility, &L::removeVisibility,
+                 &setOnlyVisibility, &L::removeOnlyVisibility>(),
+    multiValued<L, L::kClientDependencyId, &L::getClientDependencies, &L::getClientDependenciesWithoutAssociation>(),
+    singleValued<L, L::kNamespaceId, &L::getNamespace, &L::hasNamespace, &L::setNamespace, &L::removeNamespace,
+                 &L::setOnlyNamespace, &L::removeOnlyNamespace>(),
+};
 
 } // namespace
 
-::Q5X::IntrospectiveMethods NamedElementIntf::sIntrospectiveMethods = {
-    &getSingleValued,        &hasSingleValued, &setSingleValued,    &setOnlySingleValued,
-    &removeSingleValued,     &removeOnlySingleValued, &getMultiValued, &getOnlyMultiValued,
-    gProperties,             &gSuperclass,     nullptr,             &sPackageIntrospectiveMethods};
+::Q5X::IntrospectiveMethods NamedElementIntf::sIntrospectiveMethods =
+    levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

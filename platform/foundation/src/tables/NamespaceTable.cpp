@@ -11,13 +11,7 @@ namespace Veltrane::metamodel::foundation::NSInterface {
 namespace {
 
 using namespace detail;
-using ::Q5X::Deviant;
-using ::Q5X::SequenceRef;
-using ::Q5X::NSInterface::ClassObjectIntf;
 using L = NamespaceIntf;
-
-constexpr char kName[] = "Veltrane.metamodel.foundation.Namespace";
-using Single = NoOwnProperties<L, kName>;
 
 ::Q5X::MetaPropertyDescription gElementImport =
     makeProperty("elementImport", kFoundation, kElementImportTypeId, kMany | kComposite, 0, -1, L::kElementImportId);
@@ -28,33 +22,17 @@ using Single = NoOwnProperties<L, kName>;
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gElementImport, &gNamespaceImport, &gOwnedMember};
 ::Q5X::MetaReference const gSuperclass = superclass(kFoundation, kNamedElementTypeId);
 
-SequenceRef getMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L* e = levelOf<L>(object, kName, "getMultiValued");
-    switch (id) {
-    case L::kElementImportId: return e->getElementImports(d);
-    case L::kNamespaceImportId: return e->getNamespaceImports(d);
-    case L::kOwnedMemberId: return e->getOwnedMembers(d);
-    }
-    illegalProperty(kName, "getMultiValued", id);
-}
-
-SequenceRef getOnlyMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L const* e = levelOf<L>(object, kName, "getOnlyMultiValued");
-    switch (id) {
-    case L::kElementImportId: return e->getElementImportsWithoutAssociation(d);
-    case L::kNamespaceImportId: return e->getNamespaceImportsWithoutAssociation(d);
-    case L::kOwnedMemberId: return e->getOwnedMembersWithoutAssociation(d);
-    }
-    illegalProperty(kName, "getOnlyMultiValued", id);
-}
+constexpr char kName[] = "Veltrane.metamodel.foundation.Namespace";
+constexpr PropertyOperations<L> kOperations[] = {
+    {},
+    multiValued<L, L::kElementImportId, &L::getElementImports, &L::getElementImportsWithoutAssociation>(),
+    multiValued<L, L::kNamespaceImportId, &L::getNamespaceImports, &L::getNamespaceImportsWithoutAssociation>(),
+    multiValued<L, L::kOwnedMemberId, &L::getOwnedMembers, &L::getOwnedMembersWithoutAssociation>(),
+};
 
 } // namespace
 
-::Q5X::IntrospectiveMethods NamespaceIntf::sIntrospectiveMethods = {
-    &Single::getSingleValued,    &Single::hasSingleValued, &Single::setSingleValued, &Single::setOnlySingleValued,
-    &Single::removeSingleValued, &Single::removeOnlySingleValued, &getMultiValued,   &getOnlyMultiValued,
-    gProperties,                 &gSuperclass,             nullptr,                  &sPackageIntrospectiveMethods};
+::Q5X::IntrospectiveMethods NamespaceIntf::sIntrospectiveMethods =
+    levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

@@ -10,13 +10,7 @@ namespace Veltrane::metamodel::foundation::NSInterface {
 namespace {
 
 using namespace detail;
-using ::Q5X::Deviant;
-using ::Q5X::SequenceRef;
-using ::Q5X::NSInterface::ClassObjectIntf;
 using L = PackageIntf;
-
-constexpr char kName[] = "Veltrane.metamodel.foundation.Package";
-using Single = NoOwnProperties<L, kName>;
 
 ::Q5X::MetaPropertyDescription gPackagedElement = makeProperty(
     "packagedElement", kFoundation, kPackageableElementTypeId, kMany | kComposite, 0, -1, L::kPackagedElementId);
@@ -27,33 +21,16 @@ using Single = NoOwnProperties<L, kName>;
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gPackagedElement, &gPackageImport, &gNestedPackage};
 ::Q5X::MetaReference const gSuperclass = superclass(kFoundation, kNamespaceTypeId);
 
-SequenceRef getMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L* e = levelOf<L>(object, kName, "getMultiValued");
-    switch (id) {
-    case L::kPackagedElementId: return e->getPackagedElements(d);
-    case L::kPackageImportId: return e->getPackageImports(d);
-    case L::kNestedPackageId: return e->getNestedPackages(d);
-    }
-    illegalProperty(kName, "getMultiValued", id);
-}
-
-SequenceRef getOnlyMultiValued(ClassObjectIntf* object, Deviant d, unsigned id, bool)
-{
-    L const* e = levelOf<L>(object, kName, "getOnlyMultiValued");
-    switch (id) {
-    case L::kPackagedElementId: return e->getPackagedElementsWithoutAssociation(d);
-    case L::kPackageImportId: return e->getPackageImportsWithoutAssociation(d);
-    case L::kNestedPackageId: return e->getNestedPackagesWithoutAssociation(d);
-    }
-    illegalProperty(kName, "getOnlyMultiValued", id);
-}
+constexpr char kName[] = "Veltrane.metamodel.foundation.Package";
+constexpr PropertyOperations<L> kOperations[] = {
+    {},
+    multiValued<L, L::kPackagedElementId, &L::getPackagedElements, &L::getPackagedElementsWithoutAssociation>(),
+    multiValued<L, L::kPackageImportId, &L::getPackageImports, &L::getPackageImportsWithoutAssociation>(),
+    multiValued<L, L::kNestedPackageId, &L::getNestedPackages, &L::getNestedPackagesWithoutAssociation>(),
+};
 
 } // namespace
 
-::Q5X::IntrospectiveMethods PackageIntf::sIntrospectiveMethods = {
-    &Single::getSingleValued,    &Single::hasSingleValued, &Single::setSingleValued, &Single::setOnlySingleValued,
-    &Single::removeSingleValued, &Single::removeOnlySingleValued, &getMultiValued,   &getOnlyMultiValued,
-    gProperties,                 &gSuperclass,             nullptr,                  &sPackageIntrospectiveMethods};
+::Q5X::IntrospectiveMethods PackageIntf::sIntrospectiveMethods = levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

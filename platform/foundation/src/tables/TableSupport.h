@@ -1,37 +1,16 @@
 #pragma once
-// What the reflective tables of the foundation share: the cast of the
-// object to the table's level, the failures, and the property records.
-#include <string>
-
-#include "Q5X/Asserter.h"
+// What the reflective tables of the foundation share: the property records
+// and the table of a level, over the shared frame of the eight functions.
 #include "Q5X/IntrospectiveMethods.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Q5X/standin/ReflectiveTable.h"
 #include "Veltrane/metamodel/foundation/PackageTables.h"
 
 namespace Veltrane::metamodel::foundation::detail {
 
-inline constexpr char const* kTableSource = "Veltrane/metamodel/foundation/NSImplementation/IntrospectiveMethods";
-
-[[noreturn]] inline void illegalObject(char const* className, char const* function)
-{
-    ::Q5X::raiseTextAt(kTableSource, 20, std::string(className) + "::" + function + " on illegal object");
-}
-
-[[noreturn]] inline void illegalProperty(char const* className, char const* function, unsigned id)
-{
-    ::Q5X::raiseTextAt(kTableSource, 25, std::string(className) + "::" + function + " on illegal property with id " +
-                                             std::to_string(static_cast<int>(id)));
-}
-
-// The object as the table's level L, through its cooperative cast.
-template <class L>
-L* levelOf(::Q5X::NSInterface::ClassObjectIntf const* object, char const* className, char const* function)
-{
-    void* typed = object ? object->cast(L::classInfo()) : nullptr;
-    if (!typed)
-        illegalObject(className, function);
-    return static_cast<L*>(typed);
-}
+// Every foundation table raises its failures here.
+inline constexpr ::standin::TableFailureSite kTableFailures{
+    "Veltrane/metamodel/foundation/NSImplementation/IntrospectiveMethods", 20, 25};
 
 inline constexpr ::Q5X::PackageTableGetter kFoundation = &getPackageIntrospectiveMethods;
 inline constexpr ::Q5X::PackageTableGetter kRuntime = &::Q5X::get_Q5X_PackageIntrospectiveMethods;
@@ -72,63 +51,19 @@ constexpr ::Q5X::MetaReference superclass(::Q5X::PackageTableGetter getter, std:
     return {getter, typeId, 0, {}};
 }
 
-} // namespace Veltrane::metamodel::foundation::detail
+using ::standin::multiValued;
+using ::standin::PropertyOperations;
+using ::standin::singleValued;
 
-namespace Veltrane::metamodel::foundation::detail {
-
-// The table of a level without properties of its own: it dispatches
-// nothing, so every id is illegal (the object is still checked first).
-template <class L, char const* Name>
-struct NoOwnProperties {
-    using ClassObjectIntf = ::Q5X::NSInterface::ClassObjectIntf;
-
-    static ::Q5X::Object getSingleValued(ClassObjectIntf const* o, ::Q5X::Deviant, unsigned id)
-    {
-        refuse(o, "getSingleValued", id);
-    }
-    static bool hasSingleValued(ClassObjectIntf const* o, ::Q5X::Deviant, unsigned id)
-    {
-        refuse(o, "hasSingleValued", id);
-    }
-    static void setSingleValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id, ::Q5X::Object const&)
-    {
-        refuse(o, "setSingleValued", id);
-    }
-    static void setOnlySingleValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id, ::Q5X::Object const&)
-    {
-        refuse(o, "setOnlySingleValued", id);
-    }
-    static void removeSingleValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id)
-    {
-        refuse(o, "removeSingleValued", id);
-    }
-    static void removeOnlySingleValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id)
-    {
-        refuse(o, "removeOnlySingleValued", id);
-    }
-    static ::Q5X::SequenceRef getMultiValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id, bool)
-    {
-        refuse(o, "getMultiValued", id);
-    }
-    static ::Q5X::SequenceRef getOnlyMultiValued(ClassObjectIntf* o, ::Q5X::Deviant, unsigned id, bool)
-    {
-        refuse(o, "getOnlyMultiValued", id);
-    }
-
-    static constexpr ::Q5X::IntrospectiveMethods table(::Q5X::MetaPropertyDescription** properties,
-                                                      ::Q5X::MetaReference const* superclass)
-    {
-        return {&getSingleValued,    &hasSingleValued, &setSingleValued,    &setOnlySingleValued,
-                &removeSingleValued, &removeOnlySingleValued, &getMultiValued, &getOnlyMultiValued,
-                properties,          superclass,       nullptr,             &sPackageIntrospectiveMethods};
-    }
-
-private:
-    [[noreturn]] static void refuse(ClassObjectIntf const* o, char const* function, unsigned id)
-    {
-        levelOf<L>(o, Name, function);
-        illegalProperty(Name, function, id);
-    }
-};
+// The table of level L: Operations lists its properties' operations by id;
+// a level without properties of its own keeps the default, which refuses
+// every id.
+template <class L, char const* Name, auto const& Operations = ::standin::kNoOperations<L>>
+constexpr ::Q5X::IntrospectiveMethods levelTable(::Q5X::MetaPropertyDescription** properties,
+                                                 ::Q5X::MetaReference const* base)
+{
+    using Level = ::standin::CastLevel<L, Name, kTableFailures>;
+    return ::standin::ReflectiveTable<Level, Operations>::table(properties, base, &sPackageIntrospectiveMethods);
+}
 
 } // namespace Veltrane::metamodel::foundation::detail

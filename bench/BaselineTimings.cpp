@@ -1,0 +1,108 @@
+#include "BaselineTimings.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "BaselineObjects.h"
+
+namespace qzbench {
+
+namespace {
+
+struct FieldMap {
+    std::unordered_map<std::uint64_t, Obj> map;
+    std::vector<std::uint64_t> keys;
+};
+
+// Built once per size and kept.
+FieldMap const& fieldMap(std::size_t n)
+{
+    static std::map<std::size_t, std::unique_ptr<FieldMap>> cache;
+    std::unique_ptr<FieldMap>& slot = cache[n];
+    if (!slot) {
+        slot = std::make_unique<FieldMap>();
+        std::mt19937_64 random(n);
+        slot->map.reserve(n);
+        while (slot->map.size() < n) {
+            std::uint64_t const key = random();
+            if (slot->map.emplace(key, Obj{key, static_cast<std::uint32_t>(key & 0xffff), 0.5}).second)
+                slot->keys.push_back(key);
+        }
+        std::shuffle(slot->keys.begin(), slot->keys.end(), random);
+    }
+    return *slot;
+}
+
+} // namespace
+
+double virtualCallNs(std::int64_t iterations)
+{
+    std::unique_ptr<ValueSource> source = makeValueSource(42);
+    ValueSource* p = source.get();
+    std::uint32_t sum = 0;
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        benchmark::DoNotOptimize(p);
+        sum += p->value();
+    }
+    double const ns = nsSince(start);
+    benchmark::DoNotOptimize(sum);
+    return ns / static_cast<double>(iterations);
+}
+
+double mapFindFieldNs(std::size_t n, std::int64_t iterations)
+{
+    FieldMap const& data = fieldMap(n);
+    std::uint32_t sum = 0;
+    std::size_t i = 0;
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        auto it = data.map.find(data.keys[i]);
+        sum += it->second.value;
+        if (++i == data.keys.size())
+            i = 0;
+    }
+    double const ns = nsSince(start);
+    benchmark::DoNotOptimize(sum);
+    return ns / static_cast<double>(iterations);
+}
+
+// Batches of 1,000, freed untimed between batches.
+double newAndPushBackNs(std::size_t size, std::int64_t iterations)
+{
+    constexpr std::int64_t kBatch = 1000;
+    std::vector<char*> made;
+    made.reserve(kBatch);
+    double ns = 0;
+    for (std::int64_t done = 0; done < iterations; done += kBatch) {
+        std::int64_t const n = std::min(kBatch, iterations - done);
+        auto const start = TimerClock::now();
+        for (std::int64_t k = 0; k < n; ++k) {
+            char* p = new char[size];
+            benchmark::DoNotOptimize(p);
+            made.push_back(p);
+        }
+        ns += nsSince(start);
+        for (char* p : made)
+            delete[] p;
+        made.clear();
+    }
+    return ns / static_cast<double>(iterations);
+}
+
+double newAndDeleteNs(std::size_t size, std::int64_t iterations)
+{
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        char* p = new char[size];
+        benchmark::DoNotOptimize(p);
+        delete[] p;
+    }
+    return nsSince(start) / static_cast<double>(iterations);
+}
+
+} // namespace qzbench

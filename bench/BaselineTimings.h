@@ -1,0 +1,34 @@
+#pragma once
+// Baselines timed inside a case's own benchmark function, with the case's
+// number of iterations, so that every case reports its ratio to a baseline
+// of the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace qzbench {
+
+using TimerClock = std::chrono::steady_clock;
+
+inline double nsSince(TimerClock::time_point start)
+{
+    return std::chrono::duration<double, std::nano>(TimerClock::now() - start).count();
+}
+
+inline void reportRatio(benchmark::State& state, double caseNs, double baselineNs)
+{
+    state.counters["ratio_to_baseline"] = baselineNs > 0 ? caseNs / baselineNs : 0.0;
+}
+
+// One virtual call returning a field, through a plain pointer.
+double virtualCallNs(std::int64_t iterations);
+// An unordered_map find plus a field read, over n keys in random order.
+double mapFindFieldNs(std::size_t n, std::int64_t iterations);
+// new of an object of the given size plus a push_back into kept capacity.
+double newAndPushBackNs(std::size_t size, std::int64_t iterations);
+// new of an object of the given size, then its delete.
+double newAndDeleteNs(std::size_t size, std::int64_t iterations);
+
+} // namespace qzbench

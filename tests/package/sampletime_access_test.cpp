@@ -1,0 +1,196 @@
+// Reading and writing a sample time's mode and period in the root and in a
+// child deviant, in and out of transactions, with and without undo stacks:
+// exactly when a state is copied and when an undo snapshot is saved; the
+// same-value write that writes nothing; abort, undo and the root commit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "Q5X/Transaction.h"
+#include "SampleTimeWorld.h"
+
+namespace sampletime_access_test {
+
+using namespace sampletimetest;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Write {
+    char const* name;
+    void (*first)(SampleTime const&, Deviant); // differs from the value held
+    void (*again)(SampleTime const&, Deviant); // differs from the first
+    void (*same)(SampleTime const&, Deviant);  // the value the first wrote
+    bool (*shows)(SampleTime const&, Deviant); // d reads what the first wrote
+};
+
+Write const kWrites[] = {
+    {"setMode", [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::CONTINUOUS); },
+     [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::INHERITED); },
+     [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::CONTINUOUS); },
+     [](SampleTime const& s, Deviant d) { return s->getMode(d) == SampleTimeMode::CONTINUOUS; }},
+    {"setOnlyMode", [](SampleTime const& s, Deviant d) { s->setOnlyMode(d, SampleTimeMode::CONSTANT); },
+     [](SampleTime const& s, Deviant d) { s->setOnlyMode(d, SampleTimeMode::APERIODIC); },
+     [](SampleTime const& s, Deviant d) { s->setOnlyMode(d, SampleTimeMode::CONSTANT); },
+     [](SampleTime const& s, Deviant d) { return s->getMode(d) == SampleTimeMode::CONSTANT; }},
+    {"setPeriod", [](SampleTime const& s, Deviant d) { s->setPeriod(d, 0.5); },
+     [](SampleTime const& s, Deviant d) { s->setPeriod(d, 0.75); },
+     [](SampleTime const& s, Deviant d) { s->setPeriod(d, 0.5); },
+     [](SampleTime const& s, Deviant d) { return s->getPeriod(d).value() == 0.5; }},
+};
+
+struct Where {
+    bool child;       // the write goes to the child, else to the root
+    bool transaction; // inside a transaction on the written deviant
+    bool undo;        // the deviants keep undo stacks
+};
+
+std::string describe(Write const& w, Where const& at)
+{
+    return std::string(w.name) + (at.child ? " in the child" : " in the root") +
+           (at.transaction ? ", in a transaction" : "") + (at.undo ? ", with undo" : "");
+}
+
+// A child copies the state it sees on its first write and writes that copy
+// from then on; the root writes its state in place. A snapshot is saved on
+// the first write of a transaction in a deviant with an undo stack, once.
+TEST(SampleTimeAccess, AWriteCopiesAndSnapshotsExactlyWhenItMust)
+{
+    for (Write const& write : kWrites) {
+        for (bool child : {false, true}) {
+            for (bool transaction : {false, true}) {
+                for (bool undo : {false, true}) {
+                    Where const at{child, transaction, undo};
+                    SCOPED_TRACE(describe(write, at));
+                    World w(undo);
+                    SampleTime const s = SampleTime::create(w.model, 0.25);
+                    Deviant const d = child ? w.child : w.root;
+                    Deviant const other = child ? w.root : w.child;
+                    ObjectIntf* const rootState = World::stateIn(s, w.root);
+                    bool const snapshots = transaction && undo;
+                    std::optional<Q5X::Transaction> t;
+                    if (transaction)
+                        t.emplace(d);
+
+                    EXPECT_EQ(World::ownsState(s, d), !child);
+                    write.first(s, d);
+                    EXPECT_TRUE(write.shows(s, d));
+                    ObjectIntf* const written = World::stateIn(s, d);
+                    EXPECT_TRUE(World::ownsState(s, d));
+                    if (!child) {
+                        EXPECT_EQ(written, rootState) << "the root writes in place";
+                    }
+                    ObjectIntf* const snapshot = World::snapshotIn(s, d);
+                    EXPECT_EQ(snapshot != nullptr, snapshots);
+
+                    write.again(s, d);
+                    write.same(s, d);
+                    EXPECT_EQ(World::stateIn(s, d), written) << "no further copy";
+                    EXPECT_EQ(World::snapshotIn(s, d), snapshot) << "one snapshot per transaction";
+                    if (t)
+                        t->commit();
+                    EXPECT_TRUE(write.shows(s, d));
+                    // A root commit hands the child the state from before the change.
+                    EXPECT_EQ(write.shows(s, other), !child && !snapshots);
+                }
+            }
+        }
+    }
+}
+
+// A value equal to the one visible writes nothing: the child copies no
+// state, no snapshot is saved. A NaN period is never equal, so it is
+// always written.
+TEST(SampleTimeAccess, OnlyAChangedValueIsWritten)
+{
+    struct Case {
+        char const* name;
+        double held;
+        void (*write)(SampleTime const&, Deviant);
+        bool writes;
+    };
+    Case const cases[] = {
+        {"the same mode", 1.0, [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::PERIODIC); }, false},
+        {"the same mode by setOnlyMode", 1.0,
+         [](SampleTime const& s, Deviant d) { s->setOnlyMode(d, SampleTimeMode::PERIODIC); }, false},
+        {"the same period", 1.0, [](SampleTime const& s, Deviant d) { s->setPeriod(d, 1.0); }, false},
+        {"another period", 1.0, [](SampleTime const& s, Deviant d) { s->setPeriod(d, 2.0); }, true},
+        {"NaN over NaN", kNaN, [](SampleTime const& s, Deviant d) { s->setPeriod(d, kNaN); }, true},
+        {"removeMode", 1.0, [](SampleTime const& s, Deviant d) { s->removeMode(d); }, false},
+        {"removeOnlyMode", 1.0, [](SampleTime const& s, Deviant d) { s->removeOnlyMode(d); }, false},
+        {"removePeriod", 1.0, [](SampleTime const& s, Deviant d) { s->removePeriod(d); }, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w(true);
+        SampleTime const s = SampleTime::create(w.model, c.held);
+        Q5X::Transaction t(w.child);
+        c.write(s, w.child);
+        EXPECT_EQ(World::ownsState(s, w.child), c.writes);
+        EXPECT_EQ(World::snapshotIn(s, w.child) != nullptr, c.writes);
+        EXPECT_TRUE(s->hasMode(w.child) && s->hasPeriod(w.child)) << "attributes are always set";
+        EXPECT_TRUE(samePeriod(s->getPeriod(w.root).value(), c.held));
+        EXPECT_EQ(s->getMode(w.root), SampleTimeMode::PERIODIC);
+        t.commit();
+    }
+}
+
+// Abort and undo give back the mode and period from before the
+// transaction, and in the child also the absence of a state of its own.
+TEST(SampleTimeAccess, AbortAndUndoRestoreTheFormerValues)
+{
+    for (bool child : {false, true}) {
+        for (bool viaUndo : {false, true}) {
+            SCOPED_TRACE(std::string(child ? "child" : "root") + (viaUndo ? ", undo" : ", abort"));
+            World w(true);
+            SampleTime const s = SampleTime::create(w.model, 0.25);
+            s->setMode(w.root, SampleTimeMode::APERIODIC);
+            Deviant const d = child ? w.child : w.root;
+            {
+                Q5X::Transaction t(d);
+                s->setMode(d, SampleTimeMode::CONSTANT);
+                s->setPeriod(d, 4.0);
+                if (viaUndo)
+                    t.commit();
+            }
+            if (viaUndo) {
+                EXPECT_EQ(s->getMode(d), SampleTimeMode::CONSTANT);
+                Q5X::Transaction::undo(d);
+            }
+            EXPECT_EQ(s->getMode(d), SampleTimeMode::APERIODIC);
+            EXPECT_EQ(s->getPeriod(d).value(), 0.25);
+            if (child) {
+                EXPECT_EQ(World::stateIn(s, d), Deviant::FallbackToRoot) << "the child owns no state again";
+            }
+            EXPECT_EQ(s->getMode(w.root), SampleTimeMode::APERIODIC);
+        }
+    }
+}
+
+// The root's commit keeps every deviant without a state of its own on the
+// values it saw before; one that holds its own state keeps that.
+TEST(SampleTimeAccess, TheRootCommitKeepsOtherDeviantsWhereTheyWere)
+{
+    World w(true);
+    Deviant const holding = w.model->createDeviant(false);
+    SampleTime const s = SampleTime::create(w.model, 1.0);
+    s->setPeriod(holding, 7.0);
+    {
+        Q5X::Transaction t(w.root);
+        s->setPeriod(w.root, 2.0);
+        s->setMode(w.root, SampleTimeMode::CONTINUOUS);
+        EXPECT_EQ(s->getPeriod(w.child).value(), 1.0) << "the child reads the root's snapshot meanwhile";
+        EXPECT_FALSE(World::ownsState(s, w.child));
+        t.commit();
+    }
+    EXPECT_EQ(s->getPeriod(w.root).value(), 2.0);
+    EXPECT_TRUE(World::ownsState(s, w.child));
+    EXPECT_EQ(s->getPeriod(w.child).value(), 1.0);
+    EXPECT_EQ(s->getMode(w.child), SampleTimeMode::PERIODIC);
+    EXPECT_EQ(s->getPeriod(holding).value(), 7.0);
+    EXPECT_EQ(s->getMode(holding), SampleTimeMode::PERIODIC);
+}
+
+} // namespace sampletime_access_test
