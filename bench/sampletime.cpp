@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -29,8 +29,9 @@
 #include "BaselineTimings.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/Transaction.h"
-#include "TransactionRounds.h"
 #include "Q5X/standin/Models.h"
+#include "ReadRounds.h"
+#include "TransactionRounds.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 
 namespace {
@@ -48,104 +49,37 @@ constexpr std::size_t kStateSize = sizeof(vlc::NSImplementation::SampleTimeDevia
 constexpr std::size_t kIdentitySize = sizeof(vlc::NSImplementation::SampleTimeImpl);
 constexpr std::int64_t kBatch = 1000;
 
-template <class T>
-void shuffle(std::vector<T>& v, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    std::shuffle(v.begin(), v.end(), random);
-}
+struct SampleTimes {
+    using Object = SampleTimeIntf;
+    static Object* create(Model const& model, int i) { return SampleTime::create(model, i).get(); }
+    static void write(Object* p, Deviant d, int value) { p->setPeriod(d, static_cast<double>(value)); }
+    static double read(Object const* p, Deviant d) { return p->getPeriod(d).value(); }
+};
 
 // --- reads and plain writes ---
 
-// A model of 2n sample times: the child holds its own state of the first n
-// ("held"), none of the other n ("missed"). Built once per size and kept.
-struct ReadWorld {
-    Model model;
-    Deviant root;
-    Deviant child;
-    std::vector<SampleTime> held;
-    std::vector<SampleTime> missed;
-};
-
-ReadWorld& readWorld(std::size_t n)
+void BM_SampleTime_GetPeriodRoot(benchmark::State& state) { qzbench::rootReadCase<SampleTimes>(state); }
+void BM_SampleTime_GetPeriodChildOwnState(benchmark::State& state)
 {
-    static std::map<std::size_t, std::unique_ptr<ReadWorld>> cache;
-    std::unique_ptr<ReadWorld>& slot = cache[n];
-    if (!slot) {
-        slot = std::make_unique<ReadWorld>();
-        ReadWorld& w = *slot;
-        w.model = standin::createModel(false);
-        w.root = w.model->getRootDeviant();
-        w.child = w.model->createDeviant(false);
-        for (std::size_t i = 0; i < 2 * n; ++i) {
-            SampleTime const s = SampleTime::create(w.model, static_cast<double>(i));
-            if (i < n) {
-                s->setPeriod(w.child, static_cast<double>(i) + 0.5);
-                w.held.push_back(s);
-            } else {
-                w.missed.push_back(s);
-            }
-        }
-        shuffle(w.held, n);
-        shuffle(w.missed, n + 1);
-    }
-    return *slot;
+    qzbench::childReadCase<SampleTimes>(state, true);
 }
-
-void BM_SampleTime_GetPeriodRoot(benchmark::State& state)
+void BM_SampleTime_GetPeriodChildFallback(benchmark::State& state)
 {
-    ReadWorld const& w = readWorld(1000);
-    SampleTime const& s = w.held.front();
-    Deviant const d = w.root;
-    double sum = 0;
-    auto const start = TimerClock::now();
-    for (auto _ : state) {
-        SampleTimeIntf* p = s.get();
-        benchmark::DoNotOptimize(p);
-        sum += p->getPeriod(d).value();
-    }
-    double const caseNs = nsSince(start) / static_cast<double>(state.iterations());
-    benchmark::DoNotOptimize(sum);
-    reportRatio(state, caseNs, qzbench::virtualCallNs(state.iterations()));
+    qzbench::childReadCase<SampleTimes>(state, false);
 }
 BENCHMARK(BM_SampleTime_GetPeriodRoot);
-
-void childRead(benchmark::State& state, bool ownState)
-{
-    std::size_t const n = static_cast<std::size_t>(state.range(0));
-    ReadWorld const& w = readWorld(n);
-    std::vector<SampleTime> const& objects = ownState ? w.held : w.missed;
-    Deviant const d = w.child;
-    double sum = 0;
-    std::size_t i = 0;
-    auto const start = TimerClock::now();
-    for (auto _ : state) {
-        SampleTimeIntf* p = objects[i].get();
-        benchmark::DoNotOptimize(p);
-        sum += p->getPeriod(d).value();
-        if (++i == objects.size())
-            i = 0;
-    }
-    double const caseNs = nsSince(start) / static_cast<double>(state.iterations());
-    benchmark::DoNotOptimize(sum);
-    reportRatio(state, caseNs, qzbench::mapFindFieldNs(n, state.iterations()));
-}
-
-void BM_SampleTime_GetPeriodChildOwnState(benchmark::State& state) { childRead(state, true); }
-void BM_SampleTime_GetPeriodChildFallback(benchmark::State& state) { childRead(state, false); }
 BENCHMARK(BM_SampleTime_GetPeriodChildOwnState)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_SampleTime_GetPeriodChildFallback)->Arg(1000)->Arg(100000);
 
 // In the root without undo stack: the write goes to the root state in place.
 void setPeriodCase(benchmark::State& state, bool newValue)
 {
-    ReadWorld const& w = readWorld(1000);
-    SampleTime const& s = w.missed.front();
+    qzbench::ReadWorld<SampleTimes> const& w = qzbench::ReadWorld<SampleTimes>::of(1000);
+    SampleTimeIntf* p = w.missed.front();
     Deviant const d = w.root;
     double value = 1.0;
     auto const start = TimerClock::now();
     for (auto _ : state) {
-        SampleTimeIntf* p = s.get();
         benchmark::DoNotOptimize(p);
         if (newValue)
             value += 1.0;
@@ -181,134 +115,142 @@ WriteWorld& writeWorld()
         world->child = world->model->createDeviant(false);
         for (std::int64_t i = 0; i < kBatch; ++i)
             world->objects.push_back(SampleTime::create(world->model, 1.0));
-        shuffle(world->objects, 7);
+        std::mt19937_64 random(7);
+        std::shuffle(world->objects.begin(), world->objects.end(), random);
     }
     return *world;
 }
 
-// Each batch writes every object once in the child, which has no state of
-// its own before; the states go again untimed.
+// Batches of kBatch operations, each timed on its own between an untimed
+// preparation and an untimed tidying. Answers the operations timed and the
+// time per operation.
+struct Batches {
+    std::int64_t done = 0;
+    double nsPerOp = 0;
+};
+
+template <class Prepare, class Timed, class Tidy>
+Batches runBatches(benchmark::State& state, Prepare prepare, Timed timed, Tidy tidy)
+{
+    Batches b;
+    double total = 0;
+    for (auto _ : state) {
+        prepare();
+        auto const start = TimerClock::now();
+        timed();
+        double const ns = nsSince(start);
+        tidy();
+        total += ns;
+        state.SetIterationTime(ns * 1e-9);
+        b.done += kBatch;
+    }
+    b.nsPerOp = b.done ? total / static_cast<double>(b.done) : 0.0;
+    return b;
+}
+
+// Every object written once in the child, which holds no state of its own
+// before; the states go again untimed.
 void BM_SampleTime_FirstWriteInChild(benchmark::State& state)
 {
     WriteWorld& w = writeWorld();
-    std::int64_t done = 0;
-    double total = 0;
-    for (auto _ : state) {
-        w.value += 1.0;
-        auto const start = TimerClock::now();
-        for (SampleTime const& s : w.objects)
-            s->setPeriod(w.child, w.value);
-        double const ns = nsSince(start);
-        total += ns;
-        state.SetIterationTime(ns * 1e-9);
-        done += kBatch;
-        for (SampleTime const& s : w.objects)
-            s->internal_setDeviation(w.child, Deviant::FallbackToRoot);
-    }
-    double const perWrite = total / static_cast<double>(done);
-    state.counters["ns_per_write"] = perWrite;
-    reportRatio(state, perWrite, qzbench::newAndDeleteNs(kStateSize, done));
+    Batches const b = runBatches(
+        state, [&] { w.value += 1.0; },
+        [&] {
+            for (SampleTime const& s : w.objects)
+                s->setPeriod(w.child, w.value);
+        },
+        [&] {
+            for (SampleTime const& s : w.objects)
+                s->internal_setDeviation(w.child, Deviant::FallbackToRoot);
+        });
+    state.counters["ns_per_write"] = b.nsPerOp;
+    reportRatio(state, b.nsPerOp, qzbench::newAndDeleteNs(kStateSize, b.done));
 }
 BENCHMARK(BM_SampleTime_FirstWriteInChild)->UseManualTime();
 
-// Each batch is one transaction in the root, which keeps an undo stack: the
+// One transaction in the root, which keeps an undo stack, per batch: the
 // first write of each object saves its snapshot. Commit and undo untimed.
 void BM_SampleTime_WriteInTransactionWithUndo(benchmark::State& state)
 {
     WriteWorld& w = writeWorld();
-    std::int64_t done = 0;
-    double total = 0;
-    for (auto _ : state) {
-        w.value += 1.0;
-        double ns = 0;
-        {
-            Q5X::Transaction t(w.root);
-            auto const start = TimerClock::now();
+    std::optional<Q5X::Transaction> t;
+    Batches const b = runBatches(
+        state,
+        [&] {
+            w.value += 1.0;
+            t.emplace(w.root);
+        },
+        [&] {
             for (SampleTime const& s : w.objects)
                 s->setPeriod(w.root, w.value);
-            ns = nsSince(start);
-            t.commit();
-        }
-        Q5X::Transaction::undo(w.root);
-        for (SampleTime const& s : w.objects)
-            s->internal_setDeviation(w.child, Deviant::FallbackToRoot);
-        total += ns;
-        state.SetIterationTime(ns * 1e-9);
-        done += kBatch;
-    }
-    double const perWrite = total / static_cast<double>(done);
-    state.counters["ns_per_write"] = perWrite;
-    reportRatio(state, perWrite, qzbench::newAndDeleteNs(kStateSize, done));
+        },
+        [&] {
+            t->commit();
+            t.reset();
+            Q5X::Transaction::undo(w.root);
+            for (SampleTime const& s : w.objects)
+                s->internal_setDeviation(w.child, Deviant::FallbackToRoot);
+        });
+    state.counters["ns_per_write"] = b.nsPerOp;
+    reportRatio(state, b.nsPerOp, qzbench::newAndDeleteNs(kStateSize, b.done));
 }
 BENCHMARK(BM_SampleTime_WriteInTransactionWithUndo)->UseManualTime();
 
 // --- create and destroy ---
 
-// Batches of 1,000 in a model without undo stack; each batch is destroyed
-// and released untimed, so the model stays small.
+// In a model without undo stack; each batch is destroyed and released
+// before the next, so the model stays small.
+struct Made {
+    Model model = standin::createModel(false);
+    Deviant root = model->getRootDeviant();
+    std::vector<SampleTime> objects;
+
+    Made() { objects.reserve(kBatch); }
+    void create()
+    {
+        for (std::int64_t k = 0; k < kBatch; ++k)
+            objects.push_back(SampleTime::create(model));
+    }
+    void destroy()
+    {
+        for (SampleTime const& s : objects)
+            s->destroy(root);
+    }
+};
+
 void BM_SampleTime_Create(benchmark::State& state)
 {
-    Model const model = standin::createModel(false);
-    Deviant const root = model->getRootDeviant();
-    std::vector<SampleTime> made;
-    made.reserve(kBatch);
-    std::int64_t done = 0;
+    Made made;
     std::uint64_t allocations = 0;
-    double total = 0;
-    for (auto _ : state) {
-        std::uint64_t const before = qzbench::allocationCount();
-        auto const start = TimerClock::now();
-        for (std::int64_t k = 0; k < kBatch; ++k)
-            made.push_back(SampleTime::create(model));
-        double const ns = nsSince(start);
-        allocations += qzbench::allocationCount() - before;
-        total += ns;
-        state.SetIterationTime(ns * 1e-9);
-        done += kBatch;
-        for (SampleTime const& s : made)
-            s->destroy(root);
-        made.clear();
-    }
-    double const perCreate = total / static_cast<double>(done);
-    state.counters["ns_per_create"] = perCreate;
-    state.counters["allocations_per_create"] = static_cast<double>(allocations) / static_cast<double>(done);
-    reportRatio(state, perCreate, qzbench::newAndPushBackNs(kIdentitySize, done));
+    Batches const b = runBatches(
+        state, [] {},
+        [&] {
+            std::uint64_t const before = qzbench::allocationCount();
+            made.create();
+            allocations += qzbench::allocationCount() - before;
+        },
+        [&] {
+            made.destroy();
+            made.objects.clear();
+        });
+    state.counters["ns_per_create"] = b.nsPerOp;
+    state.counters["allocations_per_create"] = b.done ? static_cast<double>(allocations) / static_cast<double>(b.done) : 0;
+    reportRatio(state, b.nsPerOp, qzbench::newAndPushBackNs(kIdentitySize, b.done));
 }
 BENCHMARK(BM_SampleTime_Create)->UseManualTime();
 
+// The walkers only: the handles are released untimed.
 void BM_SampleTime_Destroy(benchmark::State& state)
 {
-    Model const model = standin::createModel(false);
-    Deviant const root = model->getRootDeviant();
-    std::vector<SampleTime> made;
-    made.reserve(kBatch);
-    std::int64_t done = 0;
-    double total = 0;
-    for (auto _ : state) {
-        for (std::int64_t k = 0; k < kBatch; ++k)
-            made.push_back(SampleTime::create(model));
-        auto const start = TimerClock::now();
-        for (SampleTime const& s : made)
-            s->destroy(root);
-        double const ns = nsSince(start);
-        total += ns;
-        state.SetIterationTime(ns * 1e-9);
-        done += kBatch;
-        made.clear();
-    }
-    double const perDestroy = total / static_cast<double>(done);
-    state.counters["ns_per_destroy"] = perDestroy;
-    reportRatio(state, perDestroy, qzbench::newAndDeleteNs(kIdentitySize, done));
+    Made made;
+    Batches const b =
+        runBatches(state, [&] { made.create(); }, [&] { made.destroy(); }, [&] { made.objects.clear(); });
+    state.counters["ns_per_destroy"] = b.nsPerOp;
+    reportRatio(state, b.nsPerOp, qzbench::newAndDeleteNs(kIdentitySize, b.done));
 }
 BENCHMARK(BM_SampleTime_Destroy)->UseManualTime();
 
 // --- commit and undo ---
-
-struct SampleTimes {
-    using Object = SampleTimeIntf;
-    static Object* create(Model const& model, int) { return SampleTime::create(model, 1.0).get(); }
-    static void write(Object* p, Deviant d, int value) { p->setPeriod(d, static_cast<double>(value)); }
-};
 
 void BM_SampleTime_Commit(benchmark::State& state)
 {

@@ -66,6 +66,36 @@ TEST(SampleTimeIdentity, AnswersItsNamesAndItsMetaclass)
     EXPECT_NE(raisedText([&] { state->getVexoName(false); }).find("Internal Error"), std::string::npos);
 }
 
+// A handle reads the object only through a deviant of the object's model.
+TEST(SampleTimeIdentity, ThisIsAHandleInTheObjectsModel)
+{
+    World w;
+    World other;
+    SampleTime const s = SampleTime::create(w.model);
+    vlc::NSInterface::SampleTimeIntf const& object = *s.get();
+    struct Case {
+        char const* name;
+        Deviant asked;
+        Deviant kept;
+    };
+    Case const cases[] = {
+        {"the root", w.root, w.root},
+        {"a child", w.child, w.child},
+        {"another model's deviant", other.child, w.root},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleTime const mine = s->This(c.asked);
+        vlc::ImmutableSampleTime const read = object.This(c.asked);
+        EXPECT_EQ(mine.get(), s.get());
+        EXPECT_EQ(read.get(), s.get());
+        EXPECT_EQ(mine.getDeviant(), c.kept);
+        EXPECT_EQ(read.getDeviant(), c.kept);
+    }
+    SampleTime const loose(new SampleTimeImpl(), w.root); // freed with this handle
+    EXPECT_TRUE(loose->This(w.root).getDeviant().isNull()) << "an object without a model has no deviant to read in";
+}
+
 TEST(SampleTimeIdentity, ChecksRaiseAtTheirSourcesAndLines)
 {
     World w;

@@ -43,13 +43,13 @@ public:
     StateBase(StateBase const&) = delete;
     StateBase& operator=(StateBase const&) = delete;
 
+    // The map entries go first; then the members release the container
+    // (never the model, which is not counted), and the fields below follow.
     ~StateBase() override
     {
         dropSequence(ClassObjectIntf::appliedStereotypeInstance_sparse());
         ClassObjectIntf::externalId_sparse().erase(key());
         dropSequence(ClassObjectIntf::externalToolInfo_sparse());
-        fContainer.reset();
-        fModel = nullptr; // never counted
     }
 
     // Only identities walk and destroy.

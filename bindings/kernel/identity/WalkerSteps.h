@@ -12,10 +12,13 @@
 
 namespace Q5X {
 
+// An empty sequence is not iterated: that would make two iterators.
 template <class X>
 std::vector<X> elementsOf(ImmutableSequence<X> const& sequence)
 {
     std::vector<X> elements;
+    if (sequence.empty())
+        return elements;
     for (X const& element : sequence)
         elements.push_back(element);
     return elements;
@@ -34,6 +37,8 @@ void unlinkEach(ImmutableSequence<X> const& sequence, Deviant d)
 template <class X>
 void collectAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> const& sequence)
 {
+    if (sequence.empty())
+        return;
     for (X const& element : sequence)
         children.emplace_back(element);
     sequence.clear();

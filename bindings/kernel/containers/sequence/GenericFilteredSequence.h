@@ -3,6 +3,7 @@
 // forward converter, in the source's order; elements that convert to null
 // are skipped. Removal converts back and reaches the source; a union never
 // takes additions. The view owns its functor and its cached iterators.
+#include "Q5X/Generic/SequenceIntfOverrides.h"
 #include "kernel/containers/sequence/GenericFilter.h"
 #include "kernel/containers/sequence/SequenceProxy.h"
 #include "kernel/containers/sequence/SequenceRef.h"
@@ -24,28 +25,7 @@ public:
     // Replaces the cached iterators with new ones of the source in d.
     void update_begin_end_cache(Deviant const& d);
 
-    Generic::Ref generic_at(Deviant d, int index) const override;
-    Generic::Ref generic_front(Deviant d) const override;
-    Generic::Ref generic_back(Deviant d) const override;
-    Generic::IteratorIntf* generic_begin(Deviant d) const override;
-    Generic::IteratorIntf* generic_end(Deviant d) const override;
-    void generic_clear(Deviant d) override;
-    int generic_size(Deviant d) const override;
-    bool generic_empty(Deviant d) const override;
-    void generic_insertAt(Deviant d, int index, Generic::Ref const& r) override;
-    Generic::IteratorIntf* generic_insert(Deviant d, Generic::IteratorIntf const* it, Generic::Ref const& r) override;
-    Generic::IteratorIntf* generic_erase(Deviant d, Generic::IteratorIntf const* it) override;
-    Generic::IteratorIntf* generic_eraseRange(Deviant d, Generic::IteratorIntf const* first,
-                                              Generic::IteratorIntf const* last) override;
-    void generic_removeAt(Deviant d, int index) override;
-    void generic_popBack(Deviant d) override;
-    void generic_popFront(Deviant d) override;
-    void generic_add(Deviant d, Generic::Ref const& r) override;
-    void generic_addFront(Deviant d, Generic::Ref const& r) override;
-    void generic_replaceAt(Deviant d, int index, Generic::Ref const& r) override;
-    bool generic_contains(Deviant d, Generic::Ref const& r) const override;
-    std::string generic_typeName(bool immutableSequence, bool immutableElement) const override;
-    int generic_removeAll(Deviant d, Generic::Ref const& r) override;
+    Q5X_SEQUENCE_INTF_OVERRIDES
 
     Generic::SequenceIntf* source() const { return fSource.get(); }
     GenericFilter const& filter() const { return fFilter; }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kName[] = "Q5X.FactoryObject";
 constexpr TableFailureSite kFailures{"q5x/kernel/FactoryObjectReflection", 25, 26};
+using FactoryObjectLevel = CastLevel<Q5X::NSInterface::FactoryObjectIntf, kName, kFailures>;
 
 Q5X::MetaReference const kSuperclass = {&Q5X::get_Q5X_PackageIntrospectiveMethods, kClassObjectTypeId, 0, {}};
 
@@ -24,8 +25,7 @@ namespace Q5X::NSInterface {
 
 // The metaclass word is filled at start-up.
 IntrospectiveMethods FactoryObjectIntf::sIntrospectiveMethods =
-    ::standin::ReflectiveTable<::standin::CastLevel<FactoryObjectIntf, ::standin::meta::kName,
-                                                    ::standin::meta::kFailures>>::table(
+    ::standin::ReflectiveTable<::standin::meta::FactoryObjectLevel>::table(
         ::standin::meta::factoryObjectProperties, &::standin::meta::kSuperclass, &sPackageIntrospectiveMethods);
 
 } // namespace Q5X::NSInterface

@@ -2,6 +2,7 @@
 
 #include "../StateAccess.h"
 #include "../views/Views.h"
+#include "UnionParts.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Element.h"
 
@@ -34,30 +35,28 @@ SequenceOfComment ElementIntf::getOwnedCommentsWithoutAssociation(Deviant d) con
     return ::Q5X::makeDeviantSequence<Comment>(this, d, kOwnedCommentId);
 }
 
-SequenceOfElement ElementIntf::getOwnedElements(Deviant d)
-{
-    return detail::UnionBuilder<Element>(d, 1).add(getOwnedComments(d)).done();
-}
+// The owned elements are the comments; the containees are the applied
+// stereotypes and the owned elements.
+namespace {
+using OwnedParts = detail::UnionParts<&ElementIntf::getOwnedComments>;
+using OwnedPartsWithoutAssociation = detail::UnionParts<&ElementIntf::getOwnedCommentsWithoutAssociation>;
+} // namespace
+
+SequenceOfElement ElementIntf::getOwnedElements(Deviant d) { return OwnedParts::of<Element>(this, d); }
 
 SequenceOfElement ElementIntf::getOwnedElementsWithoutAssociation(Deviant d) const
 {
-    return detail::UnionBuilder<Element>(d, 1).add(getOwnedCommentsWithoutAssociation(d)).done();
+    return OwnedPartsWithoutAssociation::of<Element>(this, d);
 }
 
 SequenceOfClassObject ElementIntf::getContaineeQ5Xs(Deviant d)
 {
-    detail::UnionBuilder<ClassObject> parts(d, 2);
-    parts.add(getAppliedStereotypeInstances(d));
-    parts.add(getOwnedComments(d));
-    return parts.done();
+    return OwnedParts::of<ClassObject>(this, d, getAppliedStereotypeInstances(d));
 }
 
 SequenceOfClassObject ElementIntf::getContaineeQ5XsWithoutAssociation(Deviant d) const
 {
-    detail::UnionBuilder<ClassObject> parts(d, 2);
-    parts.add(getAppliedStereotypeInstancesWithoutAssociation(d));
-    parts.add(getOwnedCommentsWithoutAssociation(d));
-    return parts.done();
+    return OwnedPartsWithoutAssociation::of<ClassObject>(this, d, getAppliedStereotypeInstancesWithoutAssociation(d));
 }
 
 // The owner is the container, when that is an element.

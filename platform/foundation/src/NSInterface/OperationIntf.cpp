@@ -1,6 +1,7 @@
 #include "Veltrane/metamodel/foundation/NSInterface/OperationIntf.h"
 
 #include "../views/Views.h"
+#include "UnionParts.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Element.h"
 #include "Veltrane/metamodel/foundation/ElementImport.h"
@@ -33,56 +34,43 @@ SequenceOfParameter OperationIntf::getOwnedParametersWithoutAssociation(Deviant 
     return ::Q5X::makeDeviantSequence<Parameter>(this, d, kOwnedParameterId);
 }
 
+// The owned members are the parameters; the owned elements are the
+// comments, the imports and the parameters; the containees are the applied
+// stereotypes and the owned elements.
+namespace {
+using O = OperationIntf;
+using OwnedParts =
+    detail::UnionParts<&O::getOwnedComments, &O::getElementImports, &O::getNamespaceImports, &O::getOwnedParameters>;
+using OwnedPartsWithoutAssociation =
+    detail::UnionParts<&O::getOwnedCommentsWithoutAssociation, &O::getElementImportsWithoutAssociation,
+                       &O::getNamespaceImportsWithoutAssociation, &O::getOwnedParametersWithoutAssociation>;
+} // namespace
+
 SequenceOfNamedElement OperationIntf::getOwnedMembers(Deviant d)
 {
-    return detail::UnionBuilder<NamedElement>(d, 1).add(getOwnedParameters(d)).done();
+    return detail::UnionParts<&O::getOwnedParameters>::of<NamedElement>(this, d);
 }
 
 SequenceOfNamedElement OperationIntf::getOwnedMembersWithoutAssociation(Deviant d) const
 {
-    return detail::UnionBuilder<NamedElement>(d, 1).add(getOwnedParametersWithoutAssociation(d)).done();
+    return detail::UnionParts<&O::getOwnedParametersWithoutAssociation>::of<NamedElement>(this, d);
 }
 
-SequenceOfElement OperationIntf::getOwnedElements(Deviant d)
-{
-    detail::UnionBuilder<Element> parts(d, 4);
-    parts.add(getOwnedComments(d));
-    parts.add(getElementImports(d));
-    parts.add(getNamespaceImports(d));
-    parts.add(getOwnedParameters(d));
-    return parts.done();
-}
+SequenceOfElement OperationIntf::getOwnedElements(Deviant d) { return OwnedParts::of<Element>(this, d); }
 
 SequenceOfElement OperationIntf::getOwnedElementsWithoutAssociation(Deviant d) const
 {
-    detail::UnionBuilder<Element> parts(d, 4);
-    parts.add(getOwnedCommentsWithoutAssociation(d));
-    parts.add(getElementImportsWithoutAssociation(d));
-    parts.add(getNamespaceImportsWithoutAssociation(d));
-    parts.add(getOwnedParametersWithoutAssociation(d));
-    return parts.done();
+    return OwnedPartsWithoutAssociation::of<Element>(this, d);
 }
 
 SequenceOfClassObject OperationIntf::getContaineeQ5Xs(Deviant d)
 {
-    detail::UnionBuilder<ClassObject> parts(d, 5);
-    parts.add(getAppliedStereotypeInstances(d));
-    parts.add(getOwnedComments(d));
-    parts.add(getElementImports(d));
-    parts.add(getNamespaceImports(d));
-    parts.add(getOwnedParameters(d));
-    return parts.done();
+    return OwnedParts::of<ClassObject>(this, d, getAppliedStereotypeInstances(d));
 }
 
 SequenceOfClassObject OperationIntf::getContaineeQ5XsWithoutAssociation(Deviant d) const
 {
-    detail::UnionBuilder<ClassObject> parts(d, 5);
-    parts.add(getAppliedStereotypeInstancesWithoutAssociation(d));
-    parts.add(getOwnedCommentsWithoutAssociation(d));
-    parts.add(getElementImportsWithoutAssociation(d));
-    parts.add(getNamespaceImportsWithoutAssociation(d));
-    parts.add(getOwnedParametersWithoutAssociation(d));
-    return parts.done();
+    return OwnedPartsWithoutAssociation::of<ClassObject>(this, d, getAppliedStereotypeInstancesWithoutAssociation(d));
 }
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

@@ -11,8 +11,10 @@
 
 namespace Veltrane::metamodel::foundation::NSInterface {
 
+using ::Q5X::Boolean;
 using ::Q5X::ClassObject;
 using ::Q5X::Deviant;
+using ::Q5X::Object;
 using ::Q5X::SequenceOfClassObject;
 using detail::readStateOf;
 using detail::writeStateOf;
@@ -29,9 +31,9 @@ ImmutableProperty PropertyIntf::This(Deviant d) const { return ImmutableProperty
 
 bool PropertyIntf::hasIsStatic(Deviant) const { return true; }
 void PropertyIntf::removeIsStatic(Deviant) {}
-::Q5X::Boolean PropertyIntf::isStatic(Deviant d) const { return readStateOf(this, d, kSource, 33)->isStatic(d); }
+Boolean PropertyIntf::isStatic(Deviant d) const { return readStateOf(this, d, kSource, 33)->isStatic(d); }
 
-void PropertyIntf::setIsStatic(Deviant d, ::Q5X::Boolean const& value)
+void PropertyIntf::setIsStatic(Deviant d, Boolean const& value)
 {
     if (readStateOf(this, d, kSource, 37)->isStatic(d).value() == value.value())
         return;
@@ -41,9 +43,10 @@ void PropertyIntf::setIsStatic(Deviant d, ::Q5X::Boolean const& value)
 // The default value: contained, its owner is this property.
 
 namespace {
-using DefaultValue = detail::ContainedProperty<&PropertyIntf::getDefaultValue, &PropertyIntf::setOnlyDefaultValue,
-                                               &PropertyIntf::removeDefaultValue, &PropertyIntf::removeOnlyDefaultValue>;
-}
+using P = PropertyIntf;
+using DefaultValue = detail::ContainedProperty<&P::getDefaultValue, &P::setOnlyDefaultValue, &P::removeDefaultValue,
+                                               &P::removeOnlyDefaultValue>;
+} // namespace
 
 bool PropertyIntf::hasDefaultValue(Deviant d) const { return readStateOf(this, d, kSource, 44)->hasDefaultValue(d); }
 
@@ -64,7 +67,7 @@ void PropertyIntf::removeDefaultValue(Deviant d) { DefaultValue::remove(this, d)
 
 SequenceOfClassObject PropertyIntf::getContaineeQ5Xs(Deviant d)
 {
-    ::Q5X::Object const self(This(d));
+    Object const self(This(d));
     detail::UnionBuilder<ClassObject> parts(d, 4);
     parts.add(getAppliedStereotypeInstances(d));
     parts.add(getOwnedComments(d));

@@ -66,7 +66,7 @@ void TypedElementIntf::removeType(Deviant d) { removeOnlyType(d); }
 namespace {
 using OwnedType = detail::ContainedProperty<&TypedElementIntf::getOwnedType, &TypedElementIntf::setOnlyOwnedType,
                                             &TypedElementIntf::removeOwnedType, &TypedElementIntf::removeOnlyOwnedType>;
-}
+} // namespace
 
 bool TypedElementIntf::hasOwnedType(Deviant d) const { return readStateOf(this, d, kSource, 64)->hasOwnedType(d); }
 Type TypedElementIntf::getOwnedType(Deviant d) const { return readStateOf(this, d, kSource, 65)->getOwnedType(d); }

@@ -12,7 +12,7 @@ using namespace detail;
 using L = ClassIntf;
 
 ::Q5X::MetaPropertyDescription gOwnedOperation =
-    makeProperty("ownedOperation", kFoundation, kOperationTypeId, kMany | kComposite, 0, -1, L::kOwnedOperationId);
+    containedList("ownedOperation", kOperationTypeId, L::kOwnedOperationId);
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gOwnedOperation};
 ::Q5X::MetaReference const gSuperclass = superclass(kFoundation, kTypeTypeId);
 
@@ -24,6 +24,7 @@ constexpr PropertyOperations<L> kOperations[] = {
 
 } // namespace
 
-::Q5X::IntrospectiveMethods ClassIntf::sIntrospectiveMethods = levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
+::Q5X::IntrospectiveMethods ClassIntf::sIntrospectiveMethods =
+    levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

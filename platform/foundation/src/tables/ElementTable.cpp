@@ -10,8 +10,7 @@ namespace {
 using namespace detail;
 using L = ElementIntf;
 
-::Q5X::MetaPropertyDescription gOwnedComment =
-    makeProperty("ownedComment", kFoundation, kCommentTypeId, kMany | kComposite, 0, -1, L::kOwnedCommentId);
+::Q5X::MetaPropertyDescription gOwnedComment = containedList("ownedComment", kCommentTypeId, L::kOwnedCommentId);
 ::Q5X::MetaPropertyDescription gOwner = withOpposite(
     makeProperty("owner", kFoundation, kElementTypeId, 0, 0, 1, L::kOwnerId), kElementTypeId, L::kOwnedElementId);
 ::Q5X::MetaPropertyDescription gOwnedElement = withOpposite(

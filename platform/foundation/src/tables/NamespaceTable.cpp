@@ -14,9 +14,9 @@ using namespace detail;
 using L = NamespaceIntf;
 
 ::Q5X::MetaPropertyDescription gElementImport =
-    makeProperty("elementImport", kFoundation, kElementImportTypeId, kMany | kComposite, 0, -1, L::kElementImportId);
-::Q5X::MetaPropertyDescription gNamespaceImport = makeProperty(
-    "namespaceImport", kFoundation, kNamespaceImportTypeId, kMany | kComposite, 0, -1, L::kNamespaceImportId);
+    containedList("elementImport", kElementImportTypeId, L::kElementImportId);
+::Q5X::MetaPropertyDescription gNamespaceImport =
+    containedList("namespaceImport", kNamespaceImportTypeId, L::kNamespaceImportId);
 ::Q5X::MetaPropertyDescription gOwnedMember =
     makeProperty("ownedMember", kFoundation, kNamedElementTypeId, kMany, 0, -1, L::kOwnedMemberId);
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gElementImport, &gNamespaceImport, &gOwnedMember};

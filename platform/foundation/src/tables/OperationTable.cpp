@@ -11,7 +11,7 @@ using namespace detail;
 using L = OperationIntf;
 
 ::Q5X::MetaPropertyDescription gOwnedParameter =
-    makeProperty("ownedParameter", kFoundation, kParameterTypeId, kMany | kComposite, 0, -1, L::kOwnedParameterId);
+    containedList("ownedParameter", kParameterTypeId, L::kOwnedParameterId);
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gOwnedParameter};
 ::Q5X::MetaReference const gSuperclass = superclass(kFoundation, kNamespaceTypeId);
 

@@ -12,10 +12,10 @@ namespace {
 using namespace detail;
 using L = PackageIntf;
 
-::Q5X::MetaPropertyDescription gPackagedElement = makeProperty(
-    "packagedElement", kFoundation, kPackageableElementTypeId, kMany | kComposite, 0, -1, L::kPackagedElementId);
+::Q5X::MetaPropertyDescription gPackagedElement =
+    containedList("packagedElement", kPackageableElementTypeId, L::kPackagedElementId);
 ::Q5X::MetaPropertyDescription gPackageImport =
-    makeProperty("packageImport", kFoundation, kPackageImportTypeId, kMany | kComposite, 0, -1, L::kPackageImportId);
+    containedList("packageImport", kPackageImportTypeId, L::kPackageImportId);
 ::Q5X::MetaPropertyDescription gNestedPackage =
     makeProperty("nestedPackage", kFoundation, kPackageTypeId, kMany, 0, -1, L::kNestedPackageId);
 ::Q5X::MetaPropertyDescription* gProperties[] = {nullptr, &gPackagedElement, &gPackageImport, &gNestedPackage};
@@ -31,6 +31,7 @@ constexpr PropertyOperations<L> kOperations[] = {
 
 } // namespace
 
-::Q5X::IntrospectiveMethods PackageIntf::sIntrospectiveMethods = levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
+::Q5X::IntrospectiveMethods PackageIntf::sIntrospectiveMethods =
+    levelTable<L, kName, kOperations>(gProperties, &gSuperclass);
 
 } // namespace Veltrane::metamodel::foundation::NSInterface

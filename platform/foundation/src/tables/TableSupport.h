@@ -37,6 +37,12 @@ constexpr ::Q5X::MetaPropertyDescription makeProperty(char const* name, ::Q5X::P
     return r;
 }
 
+// A contained list of elements of the foundation's type typeId.
+constexpr ::Q5X::MetaPropertyDescription containedList(char const* name, std::uint32_t typeId, unsigned id)
+{
+    return makeProperty(name, kFoundation, typeId, kMany | kComposite, 0, -1, id);
+}
+
 constexpr ::Q5X::MetaPropertyDescription withOpposite(::Q5X::MetaPropertyDescription r, std::uint32_t typeId,
                                                      unsigned propertyId)
 {

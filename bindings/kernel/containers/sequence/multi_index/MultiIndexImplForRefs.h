@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "Q5X/Generic/SequenceIntf.h"
+#include "Q5X/Generic/SequenceIntfOverrides.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "kernel/containers/sequence/multi_index/SequenceElementName.h"
 
@@ -55,27 +56,7 @@ public:
     // Releases the elements still counted, then frees the container.
     ~MultiIndexImplForRefs() override;
 
-    Generic::Ref generic_at(Deviant d, int index) const override;
-    Generic::Ref generic_front(Deviant d) const override;
-    Generic::Ref generic_back(Deviant d) const override;
-    Generic::IteratorIntf* generic_begin(Deviant d) const override;
-    Generic::IteratorIntf* generic_end(Deviant d) const override;
-    void generic_clear(Deviant d) override;
-    int generic_size(Deviant d) const override;
-    bool generic_empty(Deviant d) const override;
-    void generic_insertAt(Deviant d, int index, Generic::Ref const& r) override;
-    Generic::IteratorIntf* generic_insert(Deviant d, Generic::IteratorIntf const* it, Generic::Ref const& r) override;
-    Generic::IteratorIntf* generic_erase(Deviant d, Generic::IteratorIntf const* it) override;
-    Generic::IteratorIntf* generic_eraseRange(
-        Deviant d, Generic::IteratorIntf const* first, Generic::IteratorIntf const* last) override;
-    void generic_removeAt(Deviant d, int index) override;
-    void generic_popBack(Deviant d) override;
-    void generic_popFront(Deviant d) override;
-    void generic_add(Deviant d, Generic::Ref const& r) override;
-    void generic_addFront(Deviant d, Generic::Ref const& r) override;
-    void generic_replaceAt(Deviant d, int index, Generic::Ref const& r) override;
-    bool generic_contains(Deviant d, Generic::Ref const& r) const override;
-    int generic_removeAll(Deviant d, Generic::Ref const& r) override;
+    Q5X_SEQUENCE_INTF_ELEMENT_OVERRIDES
     bool specialized_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) const override;
     void specialized_assign(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) override;
 
