@@ -10,6 +10,7 @@
 #include "Veltrane/metamodel/vlcomponent/Initialize.h"
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
+#include "demo_sampletime.h"
 #include "yvVSNprintf.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main()
         showStartUp();
         showMetaPackage();
         showSampleTimeMode();
+        demo::showSampleTimes();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;

@@ -43,6 +43,21 @@ public:
             old->decRef();
     }
 
+    // A copy between states: the target's kind is known already.
+    void assign(CountedRef const& other)
+    {
+        if (other.fPtr == fPtr)
+            return;
+        if (other.fPtr && !other.fIsModel)
+            other.fPtr->incRef();
+        I* const old = fPtr;
+        bool const oldCounted = !fIsModel;
+        fPtr = other.fPtr;
+        fIsModel = other.fIsModel;
+        if (old && oldCounted)
+            old->decRef();
+    }
+
     void reset() { set(nullptr); }
 
 private:
