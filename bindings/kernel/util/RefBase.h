@@ -67,7 +67,8 @@ public:
     bool isValid() const { return fPtr && fPtr->deviant_isValid(fDeviant); }
     I* get() const { return fPtr; }
     Deviant getDeviant() const { return fDeviant; }
-    void setDeviant(Deviant d) { fDeviant = d; }
+    // The deviant may change on a const handle.
+    void setDeviant(Deviant d) const { fDeviant = d; }
 
     // The null-reference check: raises before any call reaches the object.
     I* operator->() const
@@ -89,7 +90,7 @@ protected:
     }
 
     I* fPtr = nullptr;
-    Deviant fDeviant;
+    mutable Deviant fDeviant;
 };
 
 // Conversion between handle types through the object's cooperative cast:

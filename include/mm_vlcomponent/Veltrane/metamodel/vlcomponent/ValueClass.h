@@ -24,7 +24,7 @@ public:
     I const* operator->() const { return Base::operator->(); }
 
     // Moves the handle into d when d belongs to the object's model.
-    void setDeviant(::Q5X::Deviant d)
+    void setDeviant(::Q5X::Deviant d) const
     {
         if (!this->fPtr)
             return;
