@@ -4,21 +4,11 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <unordered_map>
-#include <vector>
-
-#include "BaselineObjects.h"
 
 namespace qzbench {
 
-namespace {
-
-struct FieldMap {
-    std::unordered_map<std::uint64_t, Obj> map;
-    std::vector<std::uint64_t> keys;
-};
-
-// Built once per size and kept.
+// Built once per size and kept: building a million entries must not repeat
+// for every run.
 FieldMap const& fieldMap(std::size_t n)
 {
     static std::map<std::size_t, std::unique_ptr<FieldMap>> cache;
@@ -27,6 +17,7 @@ FieldMap const& fieldMap(std::size_t n)
         slot = std::make_unique<FieldMap>();
         std::mt19937_64 random(n);
         slot->map.reserve(n);
+        slot->keys.reserve(n);
         while (slot->map.size() < n) {
             std::uint64_t const key = random();
             if (slot->map.emplace(key, Obj{key, static_cast<std::uint32_t>(key & 0xffff), 0.5}).second)
@@ -36,8 +27,6 @@ FieldMap const& fieldMap(std::size_t n)
     }
     return *slot;
 }
-
-} // namespace
 
 double virtualCallNs(std::int64_t iterations)
 {

@@ -7,6 +7,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "BaselineObjects.h"
 
 namespace qzbench {
 
@@ -21,6 +25,13 @@ inline void reportRatio(benchmark::State& state, double caseNs, double baselineN
 {
     state.counters["ratio_to_baseline"] = baselineNs > 0 ? caseNs / baselineNs : 0.0;
 }
+
+// n objects in a map and every key once in random order.
+struct FieldMap {
+    std::unordered_map<std::uint64_t, Obj> map;
+    std::vector<std::uint64_t> keys;
+};
+FieldMap const& fieldMap(std::size_t n);
 
 // One virtual call returning a field, through a plain pointer.
 double virtualCallNs(std::int64_t iterations);

@@ -1,17 +1,14 @@
 // Reference costs of plain C++ operations; the package's cases are read
 // against these by name.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <random>
-#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BaselineObjects.h"
+#include "BaselineTimings.h"
 
 namespace {
 
@@ -60,35 +57,9 @@ void BM_Baseline_VirtualFieldRead(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_VirtualFieldRead);
 
-// A map of n objects and every key once in random order. Built once per size
-// and kept: building a million entries must not repeat for every run.
-struct MapData {
-    std::unordered_map<std::uint64_t, Obj> map;
-    std::vector<std::uint64_t> keys;
-};
-
-MapData const& mapData(std::size_t n)
-{
-    static std::map<std::size_t, std::unique_ptr<MapData>> cache;
-    std::unique_ptr<MapData>& slot = cache[n];
-    if (!slot) {
-        slot = std::make_unique<MapData>();
-        std::mt19937_64 random(n);
-        slot->map.reserve(n);
-        slot->keys.reserve(n);
-        while (slot->map.size() < n) {
-            std::uint64_t const key = random();
-            if (slot->map.emplace(key, Obj{key, static_cast<std::uint32_t>(key & 0xffff), 0.5}).second)
-                slot->keys.push_back(key);
-        }
-        std::shuffle(slot->keys.begin(), slot->keys.end(), random);
-    }
-    return *slot;
-}
-
 void BM_Baseline_MapFindRead(benchmark::State& state)
 {
-    MapData const& data = mapData(static_cast<std::size_t>(state.range(0)));
+    qzbench::FieldMap const& data = qzbench::fieldMap(static_cast<std::size_t>(state.range(0)));
     std::size_t i = 0;
     std::uint32_t sum = 0;
     for (auto _ : state) {

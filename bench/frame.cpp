@@ -13,11 +13,9 @@
 // reads into one total, as the baselines do.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
-#include <memory>
 
-#include "BaselineObjects.h"
+#include "BaselineTimings.h"
 #include "PackageTestObjects.h"
 #include "Veltrane/metamodel/foundation/NSInterface/NamespaceIntf.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
@@ -25,36 +23,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using qzbench::nsSince;
+using qzbench::reportRatio;
+using qzbench::TimerClock;
+using qzbench::virtualCallNs;
 using ::Q5X::CooperativeVisitor::internal::ClassInfo;
 namespace vlc = ::Veltrane::metamodel::vlcomponent;
 namespace fnd = ::Veltrane::metamodel::foundation::NSInterface;
-
-double nsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-void reportRatio(benchmark::State& state, double caseNs, double baselineNs)
-{
-    state.counters["ratio_to_baseline"] = baselineNs > 0 ? caseNs / baselineNs : 0.0;
-}
-
-// One virtual call through a plain pointer per iteration.
-double virtualCallNs(std::int64_t iterations)
-{
-    std::unique_ptr<qzbench::ValueSource> source = qzbench::makeValueSource(42);
-    qzbench::ValueSource* p = source.get();
-    std::uint32_t sum = 0;
-    auto const start = Clock::now();
-    for (std::int64_t k = 0; k < iterations; ++k) {
-        benchmark::DoNotOptimize(p);
-        sum += p->value();
-    }
-    double const ns = nsSince(start);
-    benchmark::DoNotOptimize(sum);
-    return ns / static_cast<double>(iterations);
-}
 
 template <class I>
 void castCase(benchmark::State& state, I const* object, ClassInfo const& target)
@@ -62,7 +37,7 @@ void castCase(benchmark::State& state, I const* object, ClassInfo const& target)
     // Builds the cast table before the clock runs.
     benchmark::DoNotOptimize(object->cast(target));
     std::uintptr_t sum = 0;
-    auto const start = Clock::now();
+    auto const start = TimerClock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(object);
         sum += reinterpret_cast<std::uintptr_t>(object->cast(target));
@@ -114,7 +89,7 @@ void BM_Frame_HandleCopyRelease(benchmark::State& state)
 {
     CountedClock clock;
     vlc::ImmutableClock const handle(&clock, ::Q5X::Deviant());
-    auto const start = Clock::now();
+    auto const start = TimerClock::now();
     for (auto _ : state) {
         vlc::ImmutableClock copy(handle);
         benchmark::DoNotOptimize(copy);
@@ -123,7 +98,7 @@ void BM_Frame_HandleCopyRelease(benchmark::State& state)
 
     // The same two counting calls on a plain pointer copy.
     ::Q5X::ReferenceCountingIntf* const plain = &clock;
-    auto const baseStart = Clock::now();
+    auto const baseStart = TimerClock::now();
     for (std::int64_t k = 0; k < state.iterations(); ++k) {
         ::Q5X::ReferenceCountingIntf* copy = plain;
         benchmark::DoNotOptimize(copy);
@@ -139,7 +114,7 @@ void BM_Frame_InitializeWhenDone(benchmark::State& state)
 {
     vlc::initialize();
     unsigned sum = 0;
-    auto const start = Clock::now();
+    auto const start = TimerClock::now();
     for (auto _ : state)
         sum += vlc::initialize() ? 1u : 0u;
     double const caseNs = nsSince(start) / static_cast<double>(state.iterations());

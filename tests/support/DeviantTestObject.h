@@ -16,7 +16,7 @@
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/RuntimeCastSupport.h"
-#include "kernel/deviant/Deviations.h"
+#include "kernel/identity/DeviationOwner.h"
 
 namespace testsupport {
 
@@ -141,17 +141,17 @@ private:
     Q5X::ClassObject fContainer;
 };
 
-// The identity: a count, an id and the deviation table.
-class ThingImpl final : public ThingIntf {
-public:
-    using Table = Q5X::Deviations<ThingState>;
+struct ThingRelease {
+    static void raise() { Q5X::raiseAt(kThingSource, 158, "reference released that was never taken"); }
+};
 
+// The identity: a count, an id and the deviation table.
+class ThingImpl final : public Q5X::DeviationOwner<ThingIntf, ThingState, ThingRelease> {
+public:
     ThingImpl() { ++sLive; }
-    ThingImpl(ThingImpl const&) = delete;
-    ThingImpl& operator=(ThingImpl const&) = delete;
     ~ThingImpl() override
     {
-        fTable.release();
+        releaseStates();
         --sLive;
     }
 
@@ -170,16 +170,6 @@ public:
         return new ThingState();
     }
 
-    void incRef() override { ++fCount; }
-    void decRef() override
-    {
-        if (fCount <= 0)
-            Q5X::raiseAt(kThingSource, 158, "reference released that was never taken");
-        if (--fCount == 0)
-            delete this;
-    }
-    int numRef() const override { return fCount; }
-
     bool hasId() const override { return fId >= 0; }
     void removeId() override { fId = -1; }
     void setId(Q5X::Integer id) override { fId = id.value(); }
@@ -187,7 +177,7 @@ public:
 
     Q5X::NSInterface::ObjectIntf const* getReadDeviantI(Q5X::Deviant d, Q5X::NSInterface::ObjectIntf const*) const override
     {
-        return fTable.getReadState(d);
+        return fDeviations.getReadState(d);
     }
     Q5X::NSInterface::ObjectIntf* getWriteDeviantI(Q5X::Deviant d, Q5X::NSInterface::ObjectIntf const*) const override
     {
@@ -196,47 +186,38 @@ public:
     Q5X::NSInterface::ClassObjectIntf const* getReadDeviantI(Q5X::Deviant d,
                                                              Q5X::NSInterface::ClassObjectIntf const*) const override
     {
-        return fTable.getReadState(d);
+        return fDeviations.getReadState(d);
     }
     Q5X::NSInterface::ClassObjectIntf* getWriteDeviantI(Q5X::Deviant d,
                                                         Q5X::NSInterface::ClassObjectIntf const*) const override
     {
         return mutableTable().getWriteState(d);
     }
-    ThingIntf const* getReadDeviantI(Q5X::Deviant d, ThingIntf const*) const override { return fTable.getReadState(d); }
+    ThingIntf const* getReadDeviantI(Q5X::Deviant d, ThingIntf const*) const override
+    {
+        return fDeviations.getReadState(d);
+    }
     ThingIntf* getWriteDeviantI(Q5X::Deviant d, ThingIntf const*) const override
     {
         return mutableTable().getWriteState(d);
     }
 
-    bool deviant_isValid(Q5X::Deviant d) const override { return fTable.deviant_isValid(d); }
-    void deviant_destroyState(Q5X::NSInterface::ObjectIntf* s) override { fTable.deviant_destroyState(s); }
-    void deviant_markModelDestroyed() override { fTable.deviant_markModelDestroyed(); }
+    // The two table operations the tests watch; the others go straight to
+    // the table.
     void deviant_commitTransientState(Q5X::Deviant d) override
     {
         ++fCommitHookCalls;
-        fTable.deviant_commitTransientState(d);
+        fDeviations.deviant_commitTransientState(d);
     }
-    Q5X::NSInterface::ObjectIntf* deviant_getCopyOfDeviation(Q5X::Deviant d) override
-    {
-        return fTable.deviant_getCopyOfDeviation(d);
-    }
-    Q5X::NSInterface::ObjectIntf* internal_getDeviation(Q5X::Deviant d) override { return fTable.internal_getDeviation(d); }
     void internal_setDeviation(Q5X::Deviant d, Q5X::NSInterface::ObjectIntf* s) override
     {
         if (sHandBackLog)
             sHandBackLog->push_back(fId);
         if (d.getDeviantId() == 0 &&
-            (s == Q5X::Deviant::FallbackToRoot || s == Q5X::Deviant::ModelDestroyed || s == fTable.rootState()))
+            (s == Q5X::Deviant::FallbackToRoot || s == Q5X::Deviant::ModelDestroyed || s == fDeviations.rootState()))
             ++sBadRootHandBacks;
-        fTable.internal_setDeviation(d, s);
+        fDeviations.internal_setDeviation(d, s);
     }
-    Q5X::NSInterface::ObjectIntf* internal_createDeviation(Q5X::Deviant d) override
-    {
-        return fTable.internal_createDeviation(d);
-    }
-    void internal_destroyDeviation(Q5X::Deviant d) override { fTable.internal_destroyDeviation(d); }
-    Q5X::Deviant getRootDeviant() const override { return fTable.getRootDeviant(); }
 
     // Walkers: unlink the friend, then destroy the state in d.
     void internal_unlinkReferences(Q5X::Deviant d) override
@@ -262,8 +243,8 @@ public:
     Q5X::ImmutableObject getStringObject() const override { return {}; }
     Q5X::ImmutableClass getMetaClass() const override { return {}; }
 
-    Table& table() { return fTable; }
-    Table const& table() const { return fTable; }
+    Table& table() { return fDeviations; }
+    Table const& table() const { return fDeviations; }
     int commitHookCalls() const { return fCommitHookCalls; }
 
     // Takes back a creation that failed part-way: its state in d goes, and
@@ -272,21 +253,19 @@ public:
     {
         try {
             if (d.getDeviantId() == 0)
-                fTable.internal_destroyDeviation(d);
+                fDeviations.internal_destroyDeviation(d);
             else if (d.isValid())
-                fTable.internal_setDeviation(d, Q5X::Deviant::FallbackToRoot);
+                fDeviations.internal_setDeviation(d, Q5X::Deviant::FallbackToRoot);
         } catch (...) {
         }
-        Q5X::Deviant const root = fTable.getRootDeviant();
+        Q5X::Deviant const root = fDeviations.getRootDeviant();
         if (!root.isNull())
             root.removeObjectFromModel(this);
     }
 
 private:
-    Table& mutableTable() const { return const_cast<Table&>(fTable); }
+    Table& mutableTable() const { return const_cast<Table&>(fDeviations); }
 
-    Table fTable{this};
-    int fCount = 0;
     int fId = -1;
     int fCommitHookCalls = 0;
 };

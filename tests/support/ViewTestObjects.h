@@ -21,7 +21,7 @@
 #include "Q5X/RuntimeCastSupport.h"
 #include "kernel/containers/sequence/SequenceFactories.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
-#include "kernel/deviant/Deviations.h"
+#include "kernel/identity/DeviationOwner.h"
 
 namespace viewtest {
 
@@ -270,52 +270,41 @@ private:
     ClassObject fContainer;
 };
 
-class HolderImpl final : public HolderIntf {
-public:
-    using Table = Q5X::Deviations<HolderState>;
+struct HolderRelease {
+    static void raise() { Q5X::raiseAt(kHolderSource, 280, "Decrementing the ref count of a ref with count already 0"); }
+};
 
+class HolderImpl final : public Q5X::DeviationOwner<HolderIntf, HolderState, HolderRelease> {
+public:
     static inline int sLive = 0;
     HolderImpl() { ++sLive; }
     ~HolderImpl() override
     {
-        fTable.release();
+        releaseStates();
         --sLive;
     }
 
     static HolderState* createDeviation(Deviant) { return new HolderState(); }
     static HolderState* createRootDeviation(Deviant) { return new HolderState(); }
 
-    void incRef() override { ++fCount; }
-    void decRef() override
+    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override
     {
-        if (--fCount == 0)
-            delete this;
+        return fDeviations.getReadState(d);
     }
-    int numRef() const override { return fCount; }
-
-    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override { return fTable.getReadState(d); }
     ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return table().getWriteState(d); }
     ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override
     {
-        return fTable.getReadState(d);
+        return fDeviations.getReadState(d);
     }
     ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override
     {
         return table().getWriteState(d);
     }
-    HolderIntf const* getReadDeviantI(Deviant d, HolderIntf const*) const override { return fTable.getReadState(d); }
+    HolderIntf const* getReadDeviantI(Deviant d, HolderIntf const*) const override
+    {
+        return fDeviations.getReadState(d);
+    }
     HolderIntf* getWriteDeviantI(Deviant d, HolderIntf const*) const override { return table().getWriteState(d); }
-
-    bool deviant_isValid(Deviant d) const override { return fTable.deviant_isValid(d); }
-    void deviant_destroyState(ObjectIntf* s) override { fTable.deviant_destroyState(s); }
-    void deviant_markModelDestroyed() override { fTable.deviant_markModelDestroyed(); }
-    void deviant_commitTransientState(Deviant d) override { fTable.deviant_commitTransientState(d); }
-    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) override { return fTable.deviant_getCopyOfDeviation(d); }
-    ObjectIntf* internal_getDeviation(Deviant d) override { return fTable.internal_getDeviation(d); }
-    void internal_setDeviation(Deviant d, ObjectIntf* s) override { fTable.internal_setDeviation(d, s); }
-    ObjectIntf* internal_createDeviation(Deviant d) override { return fTable.internal_createDeviation(d); }
-    void internal_destroyDeviation(Deviant d) override { fTable.internal_destroyDeviation(d); }
-    Deviant getRootDeviant() const override { return fTable.getRootDeviant(); }
 
     void internal_unlinkReferences(Deviant) override {}
     void internal_destroyContainment(Deviant d, bool) override { internal_destroyDeviation(d); }
@@ -324,13 +313,9 @@ public:
     Q5X::ImmutableObject getStringObject() const override { return {}; }
     Q5X::ImmutableClass getMetaClass() const override { return {}; }
 
-    Table& table() const { return const_cast<Table&>(fTable); }
+    Table& table() const { return const_cast<Table&>(fDeviations); }
     // The state that serves reads in d, for checks below the views.
-    HolderState* readState(Deviant d) const { return fTable.getReadState(d); }
-
-private:
-    Table fTable{this};
-    int fCount = 0;
+    HolderState* readState(Deviant d) const { return fDeviations.getReadState(d); }
 };
 
 inline HolderImpl* impl(Holder const& h) { return static_cast<HolderImpl*>(h.get()); }

@@ -24,8 +24,8 @@
 #include "Q5X/Asserter.h"
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
-#include "kernel/deviant/Deviations.h"
 #include "kernel/deviant/GuardedStep.h"
+#include "kernel/identity/DeviationOwner.h"
 #include "kernel/identity/WalkerSteps.h"
 
 namespace Q5X {
@@ -36,49 +36,30 @@ struct IdentitySite {
     int decRefLine;
 };
 
+// A release without a count, reported where Self's checks report.
+template <class Self>
+struct IdentityRelease {
+    static void raise()
+    {
+        raiseAt(Self::kIdentitySite.source, Self::kIdentitySite.decRefLine,
+                "Decrementing the ref count of a ref with count already 0");
+    }
+};
+
 template <class Self, class State>
-class IdentityObject : public State::Interface {
+class IdentityObject : public DeviationOwner<typename State::Interface, State, IdentityRelease<Self>> {
+    using Owner = DeviationOwner<typename State::Interface, State, IdentityRelease<Self>>;
+
 public:
     using Interface = typename State::Interface;
     using ObjectIntf = NSInterface::ObjectIntf;
     using ClassObjectIntf = NSInterface::ClassObjectIntf;
+    using Owner::deviant_isValid;
+    using Owner::internal_destroyDeviation;
 
-    IdentityObject() : fDeviations(this) {}
-    IdentityObject(IdentityObject const&) = delete;
-    IdentityObject& operator=(IdentityObject const&) = delete;
+    IdentityObject() = default;
 
-    // Leaves the model, then frees the root state. The count stays raised
-    // meanwhile, so a release from the model's side or from the root state
-    // never brings it to 0 again.
-    ~IdentityObject() override
-    {
-        ++fCount;
-        fDeviations.release();
-        --fCount;
-    }
-
-    void incRef() override { ++fCount; }
-    // A release without a count raises and leaves the object as it is.
-    void decRef() override
-    {
-        if (fCount <= 0)
-            raiseAt(Self::kIdentitySite.source, Self::kIdentitySite.decRefLine,
-                    "Decrementing the ref count of a ref with count already 0");
-        if (--fCount == 0)
-            delete this;
-    }
-    int numRef() const override { return fCount; }
-
-    bool deviant_isValid(Deviant d) const override { return fDeviations.deviant_isValid(d); }
-    void deviant_destroyState(ObjectIntf* state) override { fDeviations.deviant_destroyState(state); }
-    void deviant_markModelDestroyed() override { fDeviations.deviant_markModelDestroyed(); }
-    void deviant_commitTransientState(Deviant d) override { fDeviations.deviant_commitTransientState(d); }
-    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) override { return fDeviations.deviant_getCopyOfDeviation(d); }
-    ObjectIntf* internal_getDeviation(Deviant d) override { return fDeviations.internal_getDeviation(d); }
-    void internal_setDeviation(Deviant d, ObjectIntf* state) override { fDeviations.internal_setDeviation(d, state); }
-    ObjectIntf* internal_createDeviation(Deviant d) override { return fDeviations.internal_createDeviation(d); }
-    void internal_destroyDeviation(Deviant d) override { fDeviations.internal_destroyDeviation(d); }
-    Deviant getRootDeviant() const override { return fDeviations.getRootDeviant(); }
+    ~IdentityObject() override { this->releaseStates(); }
 
     char const* getVexoName(bool immutable) const override
     {
@@ -230,9 +211,8 @@ private:
     // The runtime class object's container property.
     static constexpr unsigned kContainerId = 3;
 
-    Deviations<State> fDeviations;
+    using Owner::fDeviations;
     Integer fId = -1;
-    int fCount = 0;
 };
 
 } // namespace Q5X

@@ -5,7 +5,7 @@
 #include "Q5X/NSInterface/StereotypeObjectIntf.h"
 #include "Q5X/standin/StereotypeObjects.h"
 #include "Q5X/views/GenericEmptySequence.h"
-#include "kernel/deviant/Deviations.h"
+#include "kernel/identity/DeviationOwner.h"
 
 namespace standin {
 
@@ -83,59 +83,45 @@ private:
     ClassObject fContainer;
 };
 
-// The identity: a count, an id and the deviation table.
-class StereotypeObjectImpl final : public StereotypeObjectIntf {
-public:
-    using Table = Q5X::Deviations<StereotypeObjectState>;
+struct StereotypeRelease {
+    static void raise()
+    {
+        Q5X::raiseAt(kSource, 120, "Internal assertion without a message detected! Please fix me asap");
+    }
+};
 
+// The identity: a count, an id and the deviation table.
+class StereotypeObjectImpl final
+    : public Q5X::DeviationOwner<StereotypeObjectIntf, StereotypeObjectState, StereotypeRelease> {
+public:
     StereotypeObjectImpl() { ++sLive; }
-    StereotypeObjectImpl(StereotypeObjectImpl const&) = delete;
-    StereotypeObjectImpl& operator=(StereotypeObjectImpl const&) = delete;
     ~StereotypeObjectImpl() override
     {
-        fTable.release();
+        releaseStates();
         --sLive;
     }
 
     static StereotypeObjectState* createDeviation(Deviant) { return new StereotypeObjectState(); }
     static StereotypeObjectState* createRootDeviation(Deviant) { return new StereotypeObjectState(); }
 
-    void incRef() override { ++fCount; }
-    void decRef() override
-    {
-        if (fCount <= 0)
-            Q5X::raiseAt(kSource, 120, "Internal assertion without a message detected! Please fix me asap");
-        if (--fCount == 0)
-            delete this;
-    }
-    int numRef() const override { return fCount; }
-
     bool hasId() const override { return fId >= 0; }
     void removeId() override { fId = -1; }
     void setId(Q5X::Integer id) override { fId = id.value(); }
     Q5X::Integer getId() const override { return fId; }
 
-    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override { return fTable.getReadState(d); }
+    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override
+    {
+        return fDeviations.getReadState(d);
+    }
     ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return table().getWriteState(d); }
     ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override
     {
-        return fTable.getReadState(d);
+        return fDeviations.getReadState(d);
     }
     ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override
     {
         return table().getWriteState(d);
     }
-
-    bool deviant_isValid(Deviant d) const override { return fTable.deviant_isValid(d); }
-    void deviant_destroyState(ObjectIntf* s) override { fTable.deviant_destroyState(s); }
-    void deviant_markModelDestroyed() override { fTable.deviant_markModelDestroyed(); }
-    void deviant_commitTransientState(Deviant d) override { fTable.deviant_commitTransientState(d); }
-    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) override { return fTable.deviant_getCopyOfDeviation(d); }
-    ObjectIntf* internal_getDeviation(Deviant d) override { return fTable.internal_getDeviation(d); }
-    void internal_setDeviation(Deviant d, ObjectIntf* s) override { fTable.internal_setDeviation(d, s); }
-    ObjectIntf* internal_createDeviation(Deviant d) override { return fTable.internal_createDeviation(d); }
-    void internal_destroyDeviation(Deviant d) override { fTable.internal_destroyDeviation(d); }
-    Deviant getRootDeviant() const override { return fTable.getRootDeviant(); }
 
     void internal_unlinkReferences(Deviant) override { fail(fUnlinkFailure); }
 
@@ -175,7 +161,7 @@ public:
     Q5X::ImmutableObject getStringObject() const override { return {}; }
     Q5X::ImmutableClass getMetaClass() const override { return {}; }
 
-    Table& table() const { return const_cast<Table&>(fTable); }
+    Table& table() const { return const_cast<Table&>(fDeviations); }
 
     void setFailure(StereotypeWalker walker, WalkerFailure failure)
     {
@@ -187,12 +173,12 @@ public:
     {
         try {
             if (d.getDeviantId() == 0)
-                fTable.internal_destroyDeviation(d);
+                fDeviations.internal_destroyDeviation(d);
             else if (d.isValid())
-                fTable.internal_setDeviation(d, Deviant::FallbackToRoot);
+                fDeviations.internal_setDeviation(d, Deviant::FallbackToRoot);
         } catch (...) {
         }
-        Deviant const root = fTable.getRootDeviant();
+        Deviant const root = fDeviations.getRootDeviant();
         if (!root.isNull())
             root.removeObjectFromModel(this);
     }
@@ -216,8 +202,6 @@ private:
         setContainerQ5X(d, ClassObject());
     }
 
-    Table fTable{this};
-    int fCount = 0;
     int fId = -1;
     WalkerFailure fUnlinkFailure = WalkerFailure::None;
     WalkerFailure fDestroyFailure = WalkerFailure::None;

@@ -1,0 +1,65 @@
+#pragma once
+// The part every identity writes the same way: its count and its deviation
+// table, with the runtime's deviation operations handed straight to the
+// table.
+//
+// Base is the class interface the identity implements, State its state
+// class. Release says where a release without a count reports: a type with
+//   static void raise();   raises; called with the count already at 0
+// The identity frees the table in its own destructor with releaseStates(),
+// while it is still whole: the table hands the object back to its model.
+#include "Q5X/Deviant.h"
+#include "kernel/deviant/Deviations.h"
+
+namespace Q5X {
+
+template <class Base, class State, class Release>
+class DeviationOwner : public Base {
+public:
+    using Table = Deviations<State>;
+    using ObjectIntf = NSInterface::ObjectIntf;
+
+    DeviationOwner() : fDeviations(this) {}
+    DeviationOwner(DeviationOwner const&) = delete;
+    DeviationOwner& operator=(DeviationOwner const&) = delete;
+
+    void incRef() override { ++fCount; }
+    // A release without a count raises and leaves the object as it is.
+    void decRef() override
+    {
+        if (fCount <= 0)
+            Release::raise();
+        if (--fCount == 0)
+            delete this;
+    }
+    int numRef() const override { return fCount; }
+
+    bool deviant_isValid(Deviant d) const override { return fDeviations.deviant_isValid(d); }
+    void deviant_destroyState(ObjectIntf* state) override { fDeviations.deviant_destroyState(state); }
+    void deviant_markModelDestroyed() override { fDeviations.deviant_markModelDestroyed(); }
+    void deviant_commitTransientState(Deviant d) override { fDeviations.deviant_commitTransientState(d); }
+    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) override { return fDeviations.deviant_getCopyOfDeviation(d); }
+    ObjectIntf* internal_getDeviation(Deviant d) override { return fDeviations.internal_getDeviation(d); }
+    void internal_setDeviation(Deviant d, ObjectIntf* state) override { fDeviations.internal_setDeviation(d, state); }
+    ObjectIntf* internal_createDeviation(Deviant d) override { return fDeviations.internal_createDeviation(d); }
+    void internal_destroyDeviation(Deviant d) override { fDeviations.internal_destroyDeviation(d); }
+    Deviant getRootDeviant() const override { return fDeviations.getRootDeviant(); }
+
+protected:
+    // Leaves the model and frees the states. The count stays raised
+    // meanwhile, so that a handle made and dropped on the way never brings it
+    // to 0 again.
+    void releaseStates()
+    {
+        ++fCount;
+        fDeviations.release();
+        --fCount;
+    }
+
+    Table fDeviations;
+
+private:
+    int fCount = 0;
+};
+
+} // namespace Q5X
