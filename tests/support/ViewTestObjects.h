@@ -287,19 +287,6 @@ public:
     static HolderState* createDeviation(Deviant) { return new HolderState(); }
     static HolderState* createRootDeviation(Deviant) { return new HolderState(); }
 
-    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override
-    {
-        return fDeviations.getReadState(d);
-    }
-    ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return table().getWriteState(d); }
-    ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override
-    {
-        return fDeviations.getReadState(d);
-    }
-    ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override
-    {
-        return table().getWriteState(d);
-    }
     HolderIntf const* getReadDeviantI(Deviant d, HolderIntf const*) const override
     {
         return fDeviations.getReadState(d);
@@ -313,7 +300,6 @@ public:
     Q5X::ImmutableObject getStringObject() const override { return {}; }
     Q5X::ImmutableClass getMetaClass() const override { return {}; }
 
-    Table& table() const { return const_cast<Table&>(fDeviations); }
     // The state that serves reads in d, for checks below the views.
     HolderState* readState(Deviant d) const { return fDeviations.getReadState(d); }
 };

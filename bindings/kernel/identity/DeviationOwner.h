@@ -45,6 +45,29 @@ public:
     void internal_destroyDeviation(Deviant d) override { fDeviations.internal_destroyDeviation(d); }
     Deviant getRootDeviant() const override { return fDeviations.getRootDeviant(); }
 
+    // The state of d at the runtime's two levels; the class's own levels add
+    // their pairs the same way.
+    using Base::getReadDeviantI;
+    using Base::getWriteDeviantI;
+    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override
+    {
+        return Table::asDeviantImpl(fDeviations.getReadState(d));
+    }
+    ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override
+    {
+        return Table::asDeviantImpl(table().getWriteState(d));
+    }
+    NSInterface::ClassObjectIntf const* getReadDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
+    {
+        return fDeviations.getReadState(d);
+    }
+    NSInterface::ClassObjectIntf* getWriteDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
+    {
+        return table().getWriteState(d);
+    }
+
+    Table& table() const { return const_cast<Table&>(fDeviations); }
+
 protected:
     // Leaves the model and frees the states. The count stays raised
     // meanwhile, so that a handle made and dropped on the way never brings it

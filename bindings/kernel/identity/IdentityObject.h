@@ -74,12 +74,8 @@ public:
     void setId(Integer id) override { fId = id.value(); }
     Integer getId() const override { return fId; }
 
-    using Interface::getReadDeviantI;
-    using Interface::getWriteDeviantI;
-    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override { return readState(d); }
-    ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return writeState(d); }
-    ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override { return readState(d); }
-    ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override { return writeState(d); }
+    using Owner::getReadDeviantI;
+    using Owner::getWriteDeviantI;
 
     // The state factories: the root's, then every other deviant's.
     static State* createRootDeviation(Deviant d)

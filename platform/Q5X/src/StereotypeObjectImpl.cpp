@@ -109,19 +109,6 @@ public:
     void setId(Q5X::Integer id) override { fId = id.value(); }
     Q5X::Integer getId() const override { return fId; }
 
-    ObjectIntf const* getReadDeviantI(Deviant d, ObjectIntf const*) const override
-    {
-        return fDeviations.getReadState(d);
-    }
-    ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override { return table().getWriteState(d); }
-    ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const override
-    {
-        return fDeviations.getReadState(d);
-    }
-    ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const override
-    {
-        return table().getWriteState(d);
-    }
 
     void internal_unlinkReferences(Deviant) override { fail(fUnlinkFailure); }
 
@@ -161,7 +148,6 @@ public:
     Q5X::ImmutableObject getStringObject() const override { return {}; }
     Q5X::ImmutableClass getMetaClass() const override { return {}; }
 
-    Table& table() const { return const_cast<Table&>(fDeviations); }
 
     void setFailure(StereotypeWalker walker, WalkerFailure failure)
     {
