@@ -155,6 +155,30 @@ struct ClassMetaInfo {
     }
 };
 
+// Marks a base that sits in a second subobject: its cast moves the pointer.
+template <class B>
+struct Second {
+    static ClassInfo const& classInfo() { return B::classInfo(); }
+};
+
+template <class I, class B>
+struct BaseCast {
+    static constexpr CastFunction fn = &castUnchanged;
+};
+template <class I, class B>
+struct BaseCast<I, Second<B>> {
+    static constexpr CastFunction fn = &castToSubobject<I, B>;
+};
+
+// A cast table: the own record first, then the bases in order; every base at
+// the object's start but those marked Second<>.
+template <class I, class... Bases>
+void describeBases(ClassMetaInfo& info)
+{
+    info.add(I::classInfo(), &castUnchanged);
+    (info.add(Bases::classInfo(), BaseCast<I, Bases>::fn), ...);
+}
+
 // Looks up a visitor table entry with bounds checks; 0 when there is none.
 inline unsigned visitEntry(VisitTable const& table, ClassInfo const& record)
 {

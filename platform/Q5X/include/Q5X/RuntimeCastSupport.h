@@ -5,12 +5,11 @@
 
 namespace Q5X {
 
+// Every record of a runtime chain sits at the object's start.
 template <class I, class... Bases>
 void describeChain(CooperativeVisitor::internal::ClassMetaInfo& info)
 {
-    using CooperativeVisitor::internal::castUnchanged;
-    info.add(I::classInfo(), &castUnchanged);
-    (info.add(Bases::classInfo(), &castUnchanged), ...);
+    CooperativeVisitor::internal::describeBases<I, Bases...>(info);
 }
 
 } // namespace Q5X

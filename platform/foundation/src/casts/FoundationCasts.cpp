@@ -2,7 +2,7 @@
 // table lists the interface, then its bases in order down to the runtime's
 // counting interface. Every base sits at the object's start but the second
 // bases of ClassIntf and PackageIntf, whose casts move to their subobject.
-#include "Q5X/RuntimeCastSupport.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Veltrane/metamodel/foundation/ClassInfo.h"
 #include "Veltrane/metamodel/foundation/NSInterface/ClassIntf.h"
 #include "Veltrane/metamodel/foundation/NSInterface/CommentIntf.h"
@@ -20,159 +20,64 @@
 
 namespace Veltrane::metamodel::foundation::NSInterface {
 
-namespace {
-
-using ::Q5X::CooperativeVisitor::internal::castToSubobject;
-using ::Q5X::CooperativeVisitor::internal::castUnchanged;
 using ::Q5X::CooperativeVisitor::internal::ClassInfo;
-using ::Q5X::CooperativeVisitor::internal::ClassMetaInfo;
-
-// The tail every chain ends with: the element and the runtime's interfaces.
-void addElementChain(ClassMetaInfo& info)
-{
-    ::Q5X::describeChain<ElementIntf, ::Q5X::NSInterface::ClassObjectIntf, ::Q5X::NSInterface::ObjectIntf,
-                         ::Q5X::ReferenceCountingIntf>(info);
-}
-
-template <class... Levels>
-void addAtStart(ClassMetaInfo& info)
-{
-    (info.add(Levels::classInfo(), &castUnchanged), ...);
-}
-
-} // namespace
+using ::Q5X::CooperativeVisitor::internal::Second;
 
 // The tables live for the process, like the runtime's: nothing to register.
-#define VELTRANE_FOUNDATION_CAST_SUPPORT(Intf)                                                         \
-    ClassInfo const& Intf::classInfo()                                                                 \
-    {                                                                                                  \
-        static ClassInfo const info = makeClassInfo<Intf>();                                           \
-        return info;                                                                                   \
-    }                                                                                                  \
+// Every chain ends with the runtime's class-object, object and counting
+// interfaces.
+#define VELTRANE_FOUNDATION_CAST_SUPPORT(Intf, ...)                                                            \
+    ClassInfo const& Intf::classInfo()                                                                         \
+    {                                                                                                          \
+        static ClassInfo const info = makeClassInfo<Intf>();                                                   \
+        return info;                                                                                           \
+    }                                                                                                          \
     ::Q5X::CooperativeVisitor::internal::ClassMetaInfoRegistrar Intf::classMetaInfoRegistrar() { return nullptr; } \
-    void Intf::describeCasts(ClassMetaInfo& info)
+    void Intf::describeCasts(::Q5X::CooperativeVisitor::internal::ClassMetaInfo& info)                         \
+    {                                                                                                          \
+        ::Q5X::CooperativeVisitor::internal::describeBases<Intf, __VA_ARGS__ __VA_OPT__(, )                     \
+            ::Q5X::NSInterface::ClassObjectIntf, ::Q5X::NSInterface::ObjectIntf, ::Q5X::ReferenceCountingIntf>(info); \
+    }
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ElementIntf) { addElementChain(info); }
+VELTRANE_FOUNDATION_CAST_SUPPORT(ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(NamedElementIntf)
-{
-    addAtStart<NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(PackageableElementIntf)
-{
-    addAtStart<PackageableElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(PackageableElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(NamespaceIntf)
-{
-    addAtStart<NamespaceIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(NamespaceIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(TypedElementIntf)
-{
-    addAtStart<TypedElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(TypedElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(PropertyIntf)
-{
-    addAtStart<PropertyIntf, TypedElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(PropertyIntf, TypedElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(OperationIntf)
-{
-    addAtStart<OperationIntf, NamespaceIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(OperationIntf, NamespaceIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(TypeIntf)
-{
-    addAtStart<TypeIntf, PackageableElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(TypeIntf, PackageableElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ClassIntf)
-{
-    addAtStart<ClassIntf, TypeIntf, PackageableElementIntf>(info);
-    info.add(NamespaceIntf::classInfo(), &castToSubobject<ClassIntf, NamespaceIntf>);
-    addAtStart<NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(ClassIntf, TypeIntf, PackageableElementIntf, Second<NamespaceIntf>, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(PackageIntf)
-{
-    addAtStart<PackageIntf, NamespaceIntf>(info);
-    info.add(PackageableElementIntf::classInfo(), &castToSubobject<PackageIntf, PackageableElementIntf>);
-    addAtStart<NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(PackageIntf, NamespaceIntf, Second<PackageableElementIntf>, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(DomainRootIntf)
-{
-    addAtStart<DomainRootIntf, PackageIntf, NamespaceIntf>(info);
-    info.add(PackageableElementIntf::classInfo(), &castToSubobject<DomainRootIntf, PackageableElementIntf>);
-    addAtStart<NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(DomainRootIntf, PackageIntf, NamespaceIntf, Second<PackageableElementIntf>, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(CommentIntf)
-{
-    addAtStart<CommentIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(CommentIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ElementImportIntf)
-{
-    addAtStart<ElementImportIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(ElementImportIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(PackageImportIntf)
-{
-    addAtStart<PackageImportIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(PackageImportIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(NamespaceImportIntf)
-{
-    addAtStart<NamespaceImportIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(NamespaceImportIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(DependencyIntf)
-{
-    addAtStart<DependencyIntf, PackageableElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(DependencyIntf, PackageableElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ParameterIntf)
-{
-    addAtStart<ParameterIntf, TypedElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(ParameterIntf, TypedElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ValueTypeIntf)
-{
-    addAtStart<ValueTypeIntf, TypeIntf, PackageableElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(ValueTypeIntf, TypeIntf, PackageableElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(ValueSpecificationIntf)
-{
-    addAtStart<ValueSpecificationIntf, PackageableElementIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(ValueSpecificationIntf, PackageableElementIntf, NamedElementIntf, ElementIntf)
 
-VELTRANE_FOUNDATION_CAST_SUPPORT(DomainIntf)
-{
-    addAtStart<DomainIntf, NamedElementIntf>(info);
-    addElementChain(info);
-}
+VELTRANE_FOUNDATION_CAST_SUPPORT(DomainIntf, NamedElementIntf, ElementIntf)
 
 #undef VELTRANE_FOUNDATION_CAST_SUPPORT
 

@@ -9,27 +9,12 @@
 #include "Q5X/NSInterface/StereotypeObjectIntf.h"
 #include "kernel/containers/sequence/GenericCombinedSequence.h"
 #include "kernel/containers/sequence/SequenceFactories.h"
+#include "kernel/containers/sequence/UnionBuilder.h"
 
 namespace Veltrane::metamodel::foundation::detail {
 
-// A part element is shown in a union as it stands: both see the same
-// object, through different handles. An element of another kind is not shown.
-template <class I>
-::Q5X::Generic::Ref keepIfImplements(void*, ::Q5X::Generic::Ref const& element)
-{
-    ::Q5X::ReferenceCountingIntf* object = element.object();
-    if (!object || !object->cast(I::classInfo()))
-        return ::Q5X::Generic::Ref();
-    return element;
-}
-
-inline void noFunctor(void*) {}
-
-template <class Part, class Union>
-inline constexpr ::Q5X::filtered_sequence_internal::GenericFilterTable kUnionFilter = {
-    &noFunctor, &keepIfImplements<typename Union::Interface>, &keepIfImplements<typename Part::Interface>, 1};
-
-// Joins parts, in the order they are added, into one union view of Union.
+// Joins parts, added one by one through the bindings' converter tables, into
+// one union view of Union.
 template <class Union>
 class UnionBuilder {
 public:
@@ -42,11 +27,7 @@ public:
     template <class Part>
     UnionBuilder& add(::Q5X::ImmutableSequence<Part> const& part)
     {
-        using ::Q5X::filtered_sequence_internal::GenericFilteredSequence;
-        ::Q5X::filtered_sequence_internal::GenericFilter const filter{&kUnionFilter<Part, Union>, nullptr};
-        ::Q5X::Generic::SmartPtr<GenericFilteredSequence> const filtered(new GenericFilteredSequence(part, filter));
-        filtered->update_begin_end_cache(fHandle.getDeviant());
-        fView->appendPart(filtered.get());
+        ::Q5X::makeFilteredSequence<Part, Union>(*fView, part);
         return *this;
     }
 
