@@ -4,7 +4,7 @@
 // that text in UTF-8 and UTF-16.
 #include "BRIX/Type.h"
 #include "BRIX/any.h"
-#include "Utf.h"
+#include "BRIX/Utf.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "BRIX/EnumType.h"
 
-#include "Utf.h"
+#include "BRIX/Utf.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "Utf.h"
+#include "BRIX/Utf.h"
 
 namespace BRIX::utf {
 namespace {

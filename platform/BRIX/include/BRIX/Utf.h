@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 <-> UTF-16 for the text forms of the library's types (private).
+// UTF-8 <-> UTF-16, shared by the text forms of BRIX types and the runtime's strings.
 #include <string>
 #include <string_view>
 #include <vector>
