@@ -7,8 +7,8 @@ set(QZ_INSTALL_INCLUDE_ROOT ${CMAKE_INSTALL_INCLUDEDIR}/qzmm_vlcomponent)
 set(QZ_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/qzmm_vlcomponent)
 
 # The platform's object libraries reach q5xplatform only as $<TARGET_OBJECTS>,
-# so they stay out of the export set; the bindings are a usage requirement.
-install(TARGETS qzmm_vlcomponent q5xplatform qzmm_bindings
+# so they stay out of the export set (q5xplatform names their installed headers).
+install(TARGETS qzmm_vlcomponent q5xplatform
   EXPORT qzmm_vlcomponentTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

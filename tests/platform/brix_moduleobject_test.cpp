@@ -1,6 +1,6 @@
 #include "BRIX/ModuleObject.h"
 
-#include "Q5X/Exception.h"
+#include "BRIX/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(BrixModuleObject, ListAppendsAndAnswersTheHeldPointers)
     EXPECT_EQ(list.heldPointer(0), nullptr);
     EXPECT_EQ(list.heldPointer(1), &object);
     EXPECT_EQ(list.heldPointer(2), &number);
-    EXPECT_THROW(list.heldPointer(3), Q5X::Exception);
+    EXPECT_THROW(list.heldPointer(3), BRIX::Exception);
 
     BRIX::ModuleObjectImpl<Counted*> const entry(&object);
     EXPECT_EQ(entry.get(), &object);

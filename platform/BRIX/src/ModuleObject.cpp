@@ -1,6 +1,6 @@
 #include "BRIX/ModuleObject.h"
 
-#include "Q5X/Exception.h"
+#include "BRIX/Exception.h"
 
 #include <iterator>
 #include <string>
@@ -47,8 +47,8 @@ void ModuleObjectDeleter::add(ModuleObject* entry)
 void const* ModuleObjectDeleter::heldPointer(std::size_t i) const
 {
     if (i >= fEntries.size())
-        throw Q5X::Exception("BRIX::ModuleObjectDeleter::heldPointer: index " + std::to_string(i)
-                             + " is not below the entry count " + std::to_string(fEntries.size()));
+        throw Exception("BRIX::ModuleObjectDeleter::heldPointer: index " + std::to_string(i)
+                        + " is not below the entry count " + std::to_string(fEntries.size()));
     return (*std::next(fEntries.begin(), static_cast<std::ptrdiff_t>(i)))->heldPointer();
 }
 

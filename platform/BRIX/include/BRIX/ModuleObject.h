@@ -50,7 +50,7 @@ public:
     }
 
     std::size_t size() const noexcept { return fEntries.size(); }
-    // Throws Q5X::Exception when i is not below size().
+    // Throws BRIX::Exception when i is not below size().
     void const* heldPointer(std::size_t i) const;
 
 private:
