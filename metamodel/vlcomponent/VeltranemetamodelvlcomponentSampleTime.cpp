@@ -21,15 +21,15 @@ SampleTime SampleTime::createWithId(::Q5X::Model const& model, ::Q5X::Integer co
 
 SampleTime SampleTime::create(::Q5X::Model model, ::Q5X::Real period)
 {
-    model.getDeviant().assertWritable(nullptr);
-    return createWithId(model, model->getNextObjectId(model.getDeviant()), period);
+    return createWithId(model, ::Q5X::freshObjectId(model), period);
 }
 
-// Writes the period only when it differs from the default.
+// Writes the period only when it differs from the default, in the deviant
+// the object was made in.
 SampleTime SampleTime::createWithId(::Q5X::Model model, ::Q5X::Integer const& id, ::Q5X::Real period)
 {
     SampleTime const created = createWithId(model, id);
-    created->setPeriod(model.getDeviant(), period);
+    created->setPeriod(created.getDeviant(), period);
     return created;
 }
 

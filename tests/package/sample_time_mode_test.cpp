@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "BRIX/EnumType.h"
 #include "BRIX/bad_any_cast.h"
@@ -10,6 +13,7 @@
 #include "Q5X/ValueObjectFactory.h"
 #include "Q5X/standin/Models.h"
 #include "RaisedText.h"
+#include "SampleTimeWorld.h"
 #include "TestClassObject.h"
 #include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
@@ -58,6 +62,29 @@ TEST(SampleTimeMode, DefaultIsPeriodicAndNoConstructorChecksTheRange)
     EXPECT_EQ(Mode(7).value(), 7);
     EXPECT_EQ(Mode::getTypeName(), "Veltrane.metamodel.vlcomponent.SampleTimeMode");
     EXPECT_EQ(Mode::getTypeInfo().kind(), BRIX::TypeInfo::Kind::Enum);
+}
+
+// The integer is taken unchecked, so every int must be a value of the
+// enumeration: one outside the literals survives a store in a state, a
+// copy into another deviant's state and the integer conversions.
+TEST(SampleTimeMode, AnyIntegerSurvivesAStoreACopyAndTheConversions)
+{
+    static_assert(std::is_same_v<std::underlying_type_t<Mode::Value>, std::int32_t>);
+    for (int const value : {8, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        Mode const mode(value);
+        EXPECT_EQ(static_cast<int>(mode.value()), value);
+        EXPECT_EQ(enumType().convertToInt(BRIX::any(mode)), value);
+        EXPECT_EQ(BRIX::any_cast<Mode>(enumType().convertFromInt(value)), mode);
+
+        sampletimetest::World w;
+        sampletimetest::SampleTime const s = sampletimetest::SampleTime::create(w.model);
+        s->setMode(w.root, mode);
+        EXPECT_EQ(static_cast<int>(s->getMode(w.root).value()), value);
+        s->setPeriod(w.child, 1.0); // the child's copy carries the mode
+        EXPECT_EQ(static_cast<int>(s->getMode(w.child).value()), value);
+        EXPECT_TRUE(sampletimetest::World::ownsState(s, w.child));
+    }
 }
 
 TEST(SampleTimeMode, LiteralsAreAFreshCopyInValueOrder)

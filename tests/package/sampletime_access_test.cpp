@@ -193,4 +193,121 @@ TEST(SampleTimeAccess, TheRootCommitKeepsOtherDeviantsWhereTheyWere)
     EXPECT_EQ(s->getMode(holding), SampleTimeMode::PERIODIC);
 }
 
+// Every copy keeps the period's bits: a -0.0 stays negative through
+// copy-on-write, through the snapshots that abort and undo hand back, and
+// through the root commit's copies. The setter still takes +0.0 as equal.
+TEST(SampleTimeAccess, EveryCopyKeepsTheSignOfAZeroPeriod)
+{
+    struct Case {
+        char const* name;
+        Deviant (*run)(World&, SampleTime const&); // answers the deviant to read
+    };
+    Case const cases[] = {
+        {"copy-on-write in a child",
+         [](World& w, SampleTime const& s) {
+             s->setMode(w.child, SampleTimeMode::CONSTANT);
+             return w.child;
+         }},
+        {"abort in the root",
+         [](World& w, SampleTime const& s) {
+             Q5X::Transaction t(w.root);
+             s->setPeriod(w.root, 2.0);
+             return w.root;
+         }},
+        {"undo in the root",
+         [](World& w, SampleTime const& s) {
+             {
+                 Q5X::Transaction t(w.root);
+                 s->setPeriod(w.root, 2.0);
+                 t.commit();
+             }
+             Q5X::Transaction::undo(w.root);
+             return w.root;
+         }},
+        {"root commit into a child",
+         [](World& w, SampleTime const& s) {
+             Q5X::Transaction t(w.root);
+             s->setPeriod(w.root, 2.0);
+             t.commit();
+             return w.child;
+         }},
+        {"abort in a child",
+         [](World& w, SampleTime const& s) {
+             s->setMode(w.child, SampleTimeMode::CONSTANT);
+             Q5X::Transaction t(w.child);
+             s->setPeriod(w.child, 2.0);
+             return w.child;
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w(true);
+        SampleTime const s = SampleTime::create(w.model, 1.0);
+        s->setPeriod(w.root, -0.0);
+        ASSERT_TRUE(std::signbit(s->getPeriod(w.root).value()));
+        Deviant const d = c.run(w, s);
+        EXPECT_TRUE(World::ownsState(s, d));
+        EXPECT_EQ(s->getPeriod(d).value(), 0.0);
+        EXPECT_TRUE(std::signbit(s->getPeriod(d).value()));
+    }
+
+    World w;
+    SampleTime const s = SampleTime::create(w.model, 1.0);
+    s->setPeriod(w.root, -0.0);
+    s->setPeriod(w.child, 0.0);
+    EXPECT_FALSE(World::ownsState(s, w.child)) << "+0.0 equals -0.0 as a double: nothing is written";
+    EXPECT_TRUE(std::signbit(s->getPeriod(w.child).value()));
+}
+
+// A change through another model's deviant acts on the object's root. Made
+// inside a transaction there, it belongs to the root's open transaction,
+// whose abort takes it back; with none open on the root it raises and
+// changes nothing, since the other model's abort could not take it back.
+TEST(SampleTimeAccess, AChangeInsideAnotherModelsTransactionJoinsTheRootsOrRaises)
+{
+    struct Change {
+        char const* name;
+        void (*run)(SampleTime const&, Deviant);
+    };
+    Change const changes[] = {
+        {"setPeriod", [](SampleTime const& s, Deviant d) { s->setPeriod(d, 2.0); }},
+        {"setMode", [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::CONSTANT); }},
+        {"destroy", [](SampleTime const& s, Deviant d) { s->destroy(d); }},
+    };
+    for (Change const& c : changes) {
+        for (bool rootTransaction : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (rootTransaction ? ", the root in a transaction" : ""));
+            World w(true);
+            World other(true);
+            SampleTime const s = SampleTime::create(w.model, 1.0);
+            {
+                std::optional<Q5X::Transaction> own;
+                if (rootTransaction)
+                    own.emplace(w.root);
+                Q5X::Transaction foreign(other.child);
+                if (rootTransaction) {
+                    c.run(s, other.child);
+                    EXPECT_NE(World::snapshotIn(s, w.root), nullptr) << "recorded in the root's transaction";
+                } else {
+                    EXPECT_THROW(c.run(s, other.child), Q5X::Exception);
+                }
+                foreign.commit();
+                EXPECT_EQ(other.child.impl()->states.size(), 0u);
+            } // the root's transaction aborts
+            ASSERT_TRUE(s->deviant_isValid(w.root));
+            EXPECT_EQ(s->getPeriod(w.root).value(), 1.0);
+            EXPECT_EQ(s->getMode(w.root), SampleTimeMode::PERIODIC);
+            EXPECT_TRUE(w.listed(s, w.root));
+            EXPECT_FALSE(Q5X::Transaction::canUndo(other.child)) << "the other model recorded nothing";
+        }
+    }
+    // Outside a transaction of the other model it is a plain change of the root.
+    World w;
+    World other;
+    SampleTime const s = SampleTime::create(w.model, 1.0);
+    s->setPeriod(other.child, 3.0);
+    EXPECT_EQ(s->getPeriod(w.root).value(), 3.0);
+    EXPECT_EQ(other.child.impl()->states.size(), 0u);
+}
+
 } // namespace sampletime_access_test

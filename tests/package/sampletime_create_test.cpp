@@ -2,10 +2,13 @@
 // object's place in its model, and creations that fail part way.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "Q5X/DeviantCore.h"
+#include "Q5X/Transaction.h"
 #include "Q5X/standin/DeviantHooks.h"
 #include "RaisedText.h"
 #include "SampleTimeWorld.h"
@@ -107,6 +110,118 @@ TEST(SampleTimeCreation, AFailedCreationLeavesNothingBehind)
         EXPECT_EQ(d.impl()->states.size(), 0u) << "no state is left in the deviant";
     }
     Q5X::DeviantAssertions::enableAssertions(checks);
+}
+
+// An object made inside a root transaction is absent from the deviants
+// that read through the root, as every other change of the transaction is:
+// meanwhile they read the root's snapshot (the absence), and after the
+// commit they keep what they saw. Made outside any transaction it shows at
+// once; an abort or undo takes it from the root again.
+TEST(SampleTimeCreation, AnObjectMadeInARootTransactionStaysHiddenFromTheChildren)
+{
+    enum class End { None, Commit, Abort, Undo };
+    struct Case {
+        char const* name;
+        End end;
+        bool inRoot;  // valid in the root afterwards, and in a deviant made then
+        bool inChild; // valid in the child made before
+    };
+    Case const cases[] = {
+        {"outside any transaction", End::None, true, true},
+        {"committed", End::Commit, true, false},
+        {"aborted", End::Abort, false, false},
+        {"committed and undone", End::Undo, false, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w(true);
+        SampleTime s;
+        {
+            std::optional<Q5X::Transaction> t;
+            if (c.end != End::None)
+                t.emplace(w.root);
+            s = SampleTime::create(w.model, 0.5);
+            EXPECT_EQ(s->deviant_isValid(w.child), c.end == End::None);
+            EXPECT_EQ(w.listed(s, w.child), c.end == End::None);
+            if (c.end == End::Commit || c.end == End::Undo)
+                t->commit();
+        }
+        if (c.end == End::Undo)
+            Q5X::Transaction::undo(w.root);
+        Deviant const later = w.model->createDeviant(false);
+        EXPECT_EQ(s->deviant_isValid(w.root), c.inRoot);
+        EXPECT_EQ(s->deviant_isValid(later), c.inRoot);
+        EXPECT_EQ(s->deviant_isValid(w.child), c.inChild);
+        EXPECT_EQ(w.listed(s, w.child), c.inChild);
+        if (c.inChild) {
+            EXPECT_EQ(s->getPeriod(w.child).value(), 0.5);
+            EXPECT_EQ(s->getModelQ5X(w.child).get(), w.model.get());
+        } else {
+            EXPECT_NE(raisedText([&] { s->getPeriod(w.child); }).find("object is not present in deviant"),
+                      std::string::npos);
+            EXPECT_EQ(raisedText([&] { s->destroy(w.child); }), "") << "nothing there to destroy";
+        }
+        if (c.inRoot) {
+            EXPECT_EQ(s->getPeriod(later).value(), 0.5);
+            EXPECT_EQ(s->getModelQ5X(w.root).get(), w.model.get());
+        }
+    }
+}
+
+// A model handle whose deviant belongs to another model, or is null, stands
+// for the model's root, as every handle does: the object is made whole in
+// that model, and the other model gets nothing.
+TEST(SampleTimeCreation, AHandleOnAnotherModelsDeviantCreatesInTheModelsRoot)
+{
+    World a;
+    World b(true);
+    struct Case {
+        char const* name;
+        Deviant deviant;
+    };
+    Case const cases[] = {
+        {"another model's root", b.root},
+        {"another model's child", b.child},
+        {"no deviant", Deviant()},
+    };
+    for (Case const& c : cases) {
+        for (bool withId : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withId ? ", createWithId" : ", create"));
+            int const inA = a.model->getObjects(a.root).size();
+            int const inB = b.model->getObjects(b.root).size();
+            Model const handle(a.model.get(), c.deviant);
+            SampleTime const x = withId ? SampleTime::createWithId(handle, 900 + inA, 4.0) : SampleTime::create(handle, 4.0);
+            EXPECT_EQ(x.getDeviant(), a.root);
+            EXPECT_EQ(x->getRootDeviant(), a.root);
+            EXPECT_TRUE(World::ownsState(x, a.root));
+            EXPECT_EQ(x->getPeriod(a.child).value(), 4.0) << "its children see it";
+            EXPECT_EQ(x->getModelQ5X(a.root).get(), a.model.get());
+            EXPECT_EQ(a.model->getObjectById(a.root, x->getId()).get(), x.get());
+            EXPECT_EQ(a.model->getObjects(a.root).size(), inA + 1);
+            EXPECT_EQ(b.model->getObjects(b.root).size(), inB);
+            EXPECT_EQ(b.model->getObjectById(b.root, x->getId()).get(), nullptr);
+            EXPECT_EQ(b.child.impl()->states.size(), 0u) << "no state in the other model";
+            EXPECT_FALSE(b.root.isWithinTransaction());
+        }
+    }
+}
+
+// Past the largest id there is no fresh one: create refuses and makes
+// nothing, while given ids are still taken.
+TEST(SampleTimeCreation, AModelOutOfFreshIdsRefusesCreate)
+{
+    World w;
+    SampleTime const last = SampleTime::createWithId(w.model, INT32_MAX);
+    EXPECT_EQ(last->getId().value(), INT32_MAX);
+    int const before = w.model->getObjects(w.root).size();
+    EXPECT_NE(raisedText([&] { SampleTime::create(w.model, 1.0); }).find("no fresh object id left in the model"),
+              std::string::npos);
+    EXPECT_EQ(w.model->getObjects(w.root).size(), before);
+    SampleTime const given = SampleTime::createWithId(w.model, 7);
+    EXPECT_EQ(w.model->getObjectById(w.root, 7).get(), given.get());
+    EXPECT_EQ(w.model->getObjectById(w.root, INT32_MAX).get(), last.get());
+    EXPECT_THROW(SampleTime::create(w.model), Q5X::Exception);
+    EXPECT_EQ(w.model->getObjects(w.root).size(), before + 1);
 }
 
 } // namespace sampletime_create_test

@@ -146,4 +146,42 @@ TEST(SampleTimeDestroy, ADestroyedModelLetsGoOfItsObjects)
     EXPECT_EQ(comment->numRef(), 1);
 }
 
+// Through a deviant of another model, destroy, the walkers and the
+// destruction of the state act in the object's own root, as reads do: the
+// object is gone there, and the other model's deviant gets no entry (nor a
+// count on the object), so reads and validity through it agree.
+TEST(SampleTimeDestroy, ThroughAnotherModelsDeviantItGoesInItsOwnRoot)
+{
+    struct Case {
+        char const* name;
+        void (*destroy)(SampleTime const&, Deviant);
+    };
+    Case const cases[] = {
+        {"destroy", [](SampleTime const& s, Deviant d) { s->destroy(d); }},
+        {"the walkers",
+         [](SampleTime const& s, Deviant d) {
+             s->internal_unlinkReferences(d);
+             s->internal_destroyContainment(d, true);
+         }},
+        {"internal_destroyDeviation", [](SampleTime const& s, Deviant d) { s->internal_destroyDeviation(d); }},
+    };
+    for (Case const& c : cases) {
+        for (bool viaRoot : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (viaRoot ? " through the other root" : " through the other child"));
+            World w;
+            World other;
+            Deviant const foreign = viaRoot ? other.root : other.child;
+            SampleTime const s = SampleTime::create(w.model, 1.0);
+            c.destroy(s, foreign);
+            EXPECT_FALSE(s->deviant_isValid(w.root));
+            EXPECT_EQ(World::stateIn(s, w.root), Deviant::InvalidObject);
+            EXPECT_FALSE(s->deviant_isValid(w.child));
+            EXPECT_EQ(other.child.impl()->states.size(), 0u);
+            EXPECT_FALSE(s->deviant_isValid(foreign));
+            EXPECT_NE(raisedText([&] { s->getPeriod(foreign); }).find("object is not present in deviant"),
+                      std::string::npos);
+        }
+    }
+}
+
 } // namespace sampletime_destroy_test

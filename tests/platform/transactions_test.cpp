@@ -2,11 +2,14 @@
 // in which order, what the root commit hook reaches and what the record counts.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "DeviantTestObject.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/Transaction.h"
+#include "Q5X/standin/DeviantHooks.h"
 #include "Q5X/standin/Models.h"
 
 namespace transactions_test {
@@ -180,6 +183,127 @@ TEST_F(TransactionsTest, AnInnerTransactionLeftUncommittedMakesTheOuterAbortOnly
     a->setValue(root, 4);
     t.commit();
     EXPECT_EQ(a->getValue(root), 4);
+}
+
+// An inner transaction whose outermost one ended first (committed or
+// aborted) has no record left: its commit raises, its end does nothing, and
+// the deviant's later transactions record, abort and undo as usual.
+TEST_F(TransactionsTest, AnInnerTransactionThatOutlivesItsOuterOneIsLeftAlone)
+{
+    for (bool outerCommits : {true, false}) {
+        for (bool innerCommits : {true, false}) {
+            SCOPED_TRACE(std::string(outerCommits ? "outer committed" : "outer aborted") +
+                         (innerCommits ? ", inner commits" : ", inner ends"));
+            Thing a = createThing(model, root, 1);
+            auto outer = std::make_unique<Transaction>(root);
+            auto inner = std::make_unique<Transaction>(root);
+            a->setValue(root, 3);
+            if (outerCommits)
+                outer->commit();
+            outer.reset();
+            int const kept = outerCommits ? 3 : 1;
+            EXPECT_EQ(a->getValue(root), kept);
+            if (innerCommits) {
+                try {
+                    inner->commit();
+                    ADD_FAILURE() << "the inner commit raised nothing";
+                } catch (Q5X::Exception const& e) {
+                    EXPECT_NE(std::string(e.what()).find("transaction outlived the transaction it joined"),
+                              std::string::npos)
+                        << e.what();
+                }
+            }
+            inner.reset();
+            EXPECT_FALSE(root.isWithinTransaction());
+            EXPECT_EQ(root.impl()->transactionDepth, 0);
+
+            {
+                Transaction t(root);
+                EXPECT_TRUE(t.isOutermost());
+                a->setValue(root, 4);
+                t.commit();
+            }
+            {
+                Transaction t(root);
+                a->setValue(root, 5);
+            }
+            EXPECT_EQ(a->getValue(root), 4) << "the abort restored";
+            Transaction::undo(root);
+            EXPECT_EQ(a->getValue(root), kept) << "the undo step of 4 was recorded";
+            while (Transaction::canUndo(root))
+                Transaction::undo(root);
+        }
+    }
+}
+
+// An undo writes the deviant's states like any other write, so a read-only
+// deviant refuses it and keeps its values.
+TEST_F(TransactionsTest, UndoOnAReadOnlyDeviantRaisesAndChangesNothing)
+{
+    Thing a = createThing(model, root, 1);
+    {
+        Transaction t(root);
+        a->setValue(root, 2);
+        t.commit();
+    }
+    standin::setReadOnly(root, true);
+    EXPECT_FALSE(Transaction::canUndo(root));
+    try {
+        Transaction::undo(root);
+        ADD_FAILURE() << "the undo raised nothing";
+    } catch (Q5X::Exception const& e) {
+        EXPECT_STREQ(e.what(), "Assertion failed: deviant is not writable at q5x/kernel/deviant/DeviantAssertions:34: ");
+    }
+    EXPECT_EQ(a->getValue(root), 2);
+    standin::setReadOnly(root, false);
+    Transaction::undo(root);
+    EXPECT_EQ(a->getValue(root), 1);
+}
+
+// A transaction that changed nothing is no undo step: the next undo
+// reaches the last transaction that did.
+TEST_F(TransactionsTest, ATransactionThatChangedNothingIsNoUndoStep)
+{
+    Thing a = createThing(model, root, 1);
+    for (Deviant d : {root, child}) {
+        SCOPED_TRACE(d.getDeviantId());
+        {
+            Transaction t(d);
+            a->setValue(d, 2);
+            t.commit();
+        }
+        {
+            Transaction t(d);
+            t.commit();
+        }
+        {
+            Transaction t(d);
+            a->getValue(d); // a read changes nothing
+            t.commit();
+        }
+        Transaction::undo(d);
+        EXPECT_EQ(a->getValue(d), 1);
+        EXPECT_FALSE(Transaction::canUndo(d));
+    }
+}
+
+// Undo hands back the snapshots of the undone transaction, whatever came
+// after it: a change made later outside any transaction is overwritten,
+// while an object the transaction did not touch keeps its later change.
+TEST_F(TransactionsTest, UndoOverwritesLaterChangesMadeOutsideTransactions)
+{
+    Thing a = createThing(model, root, 1);
+    Thing b = createThing(model, root, 1);
+    {
+        Transaction t(root);
+        a->setValue(root, 2);
+        t.commit();
+    }
+    a->setValue(root, 5);
+    b->setValue(root, 6);
+    Transaction::undo(root);
+    EXPECT_EQ(a->getValue(root), 1);
+    EXPECT_EQ(b->getValue(root), 6);
 }
 
 TEST_F(TransactionsTest, WithoutUndoStackAbortChangesNothing)

@@ -109,6 +109,29 @@ public:
         return r;
     }
 
+    // The deviant that a change asked through d acts on: the effective one.
+    // A null or removed d, or an object without a model, stays as it is, so
+    // that the change fails there as it would.
+    Deviant actingDeviant(Deviant d) const
+    {
+        if (fRootDeviant.isNull() || !d.isValid())
+            return d;
+        Deviant const acting = effectiveDeviant(d);
+        if (acting != d)
+            checkForeignChange(d, acting);
+        return acting;
+    }
+
+    // A change through another model's deviant inside a transaction there
+    // must belong to a transaction of the deviant it acts on, whose abort
+    // takes it back: the other model's abort never could.
+    static void checkForeignChange(Deviant asked, Deviant acting)
+    {
+        if (asked.isWithinTransaction() && !acting.isWithinTransaction())
+            raiseAt(kSource, 226, "change through another model's deviant inside its transaction, "
+                                  "while the object's own deviant has none");
+    }
+
     // What d shows when it holds no state of its own: the root's snapshot of
     // the current transaction, else the root state.
     ObjectIntf* getFallbackState(Deviant d) const
@@ -133,9 +156,12 @@ public:
     S* getWriteState(Deviant d)
     {
         checkAccess(d);
+        Deviant const asked = d;
         d = effectiveDeviant(d);
         if (DeviantAssertions::sAssertionsEnabled)
             d.internal_assertWritable(fOwner);
+        if (d != asked)
+            checkForeignChange(asked, d);
         ObjectIntf* s = getState(d);
         if (s && s != Deviant::FallbackToRoot) {
             if (!isRealState(s))
@@ -158,6 +184,15 @@ public:
         if (!d.hasUndoStack() || !d.isWithinTransaction() || d.getSavedOldStateOfObject(fOwner))
             return;
         d.saveOldStateOfObject(fOwner, copyState(d, s, d));
+    }
+
+    // An object made in d was absent from it before: that absence is its
+    // snapshot (InvalidObject in the root, FallbackToRoot elsewhere). So the
+    // deviants that read through the root do not see an object made in the
+    // root's open transaction, and an abort or undo removes it again.
+    void saveAbsenceForUndo(Deviant d)
+    {
+        saveOldStateForUndo(d, d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);
     }
 
     // A new state for t copied from a real s as seen in src; null and
@@ -246,6 +281,7 @@ public:
     }
     void internal_destroyDeviation(Deviant d)
     {
+        d = actingDeviant(d);
         destroyState(getState(d));
         setState(d, Deviant::InvalidObject);
     }

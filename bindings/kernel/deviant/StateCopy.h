@@ -4,10 +4,14 @@
 // every copy (stereotypes, model, container, external id, tool infos). Each
 // step reads the source through its getters in the source's deviant and the
 // target through its getters in d, and calls only the target's setters.
+#include <cstdint>
+#include <cstring>
+
 #include "Q5X/Asserter.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/NSInterface/StereotypeObjectIntf.h"
+#include "Q5X/Values.h"
 #include "kernel/deviant/GuardedStep.h"
 
 namespace Q5X {
@@ -21,6 +25,20 @@ Intf* sourceOf(NSInterface::ObjectIntf* source, char const* file, int line)
     if (!typed)
         raiseAt(file, line, "Internal Error");
     return static_cast<Intf*>(typed);
+}
+
+// A copy keeps a real exactly as the source holds it, so it compares bit
+// patterns: -0.0 differs from +0.0 (and a NaN matches only the same NaN).
+// The setters' equal-value test stays a comparison of doubles.
+inline bool sameBits(Real const& a, Real const& b)
+{
+    double const x = a.value();
+    double const y = b.value();
+    std::uint64_t bx;
+    std::uint64_t by;
+    std::memcpy(&bx, &x, sizeof bx);
+    std::memcpy(&by, &y, sizeof by);
+    return bx == by;
 }
 
 // A target sequence assigned from the source's unless both hold the same.

@@ -6,6 +6,10 @@
 // state in d is destroyed, it is detached from the model and released, and
 // the failure passes.
 //
+// A handle whose deviant belongs to another model (or is null) stands for
+// the model's root, as every handle of an object does: the object is made
+// there, never split across two models.
+//
 // Impl is an identity class on IdentityObject, Handle its writing value
 // class; Register enters the id with the model.
 #include "Q5X/Deviant.h"
@@ -22,9 +26,23 @@ inline void registerIdWithModel(Model const& model, ClassObject const& object, I
     model->registerObjectId(model.getDeviant(), object, id);
 }
 
-template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
-Handle createObjectWithId(Model const& model, Integer const& id)
+// The model handle in a deviant of the model itself. A null model stays, for
+// the checks that follow to report.
+inline Model inOwnDeviant(Model const& model)
 {
+    if (!model.get())
+        return model;
+    Deviant const root = model->getRootDeviant();
+    Deviant const d = model.getDeviant();
+    if (d == root || d.getRootDeviant() == root)
+        return model;
+    return Model(model.get(), root);
+}
+
+template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
+Handle createObjectWithId(Model const& asked, Integer const& id)
+{
+    Model const model = inOwnDeviant(asked);
     Deviant const d = model.getDeviant();
     d.assertWritable(nullptr);
     auto* object = new Impl();
@@ -34,6 +52,7 @@ Handle createObjectWithId(Model const& model, Integer const& id)
         object->attach(d.getRootDeviant());
         d.markObjectCreated(object);
         object->internal_createDeviation(d);
+        object->table().saveAbsenceForUndo(d);
         Handle handle(object, d);
         ClassObject const asClassObject(object, handle.getDeviant());
         Register(model, asClassObject, id);
@@ -46,12 +65,19 @@ Handle createObjectWithId(Model const& model, Integer const& id)
     }
 }
 
+// A fresh id of the model for a creation, after the writability check.
+inline Integer freshObjectId(Model const& asked)
+{
+    Model const model = inOwnDeviant(asked);
+    model.getDeviant().assertWritable(nullptr);
+    return model->getNextObjectId(model.getDeviant());
+}
+
 // The same under a fresh id of the model.
 template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
 Handle createObject(Model const& model)
 {
-    model.getDeviant().assertWritable(nullptr);
-    return createObjectWithId<Impl, Handle, Register>(model, model->getNextObjectId(model.getDeviant()));
+    return createObjectWithId<Impl, Handle, Register>(model, freshObjectId(model));
 }
 
 } // namespace Q5X

@@ -87,9 +87,12 @@ public:
     }
     static State* createDeviation(Deviant) { return new State(); }
 
-    // Nothing is caught here; the walkers catch what they catch.
+    // Nothing is caught here; the walkers catch what they catch. Like the
+    // walkers, it acts on the effective deviant: through another model's
+    // deviant, on the object's root.
     void destroy(Deviant d) override
     {
+        d = fDeviations.actingDeviant(d);
         if (DeviantAssertions::sAssertionsEnabled)
             d.internal_assertWritable(this);
         if (!deviant_isValid(d))
@@ -100,6 +103,7 @@ public:
 
     void internal_unlinkReferences(Deviant d) override
     {
+        d = fDeviations.actingDeviant(d);
         if (!deviant_isValid(d))
             return;
         State* w = writeState(d);
@@ -116,6 +120,7 @@ public:
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
     {
+        d = fDeviations.actingDeviant(d);
         if (!deviant_isValid(d))
             return;
         std::vector<ClassObject> children;

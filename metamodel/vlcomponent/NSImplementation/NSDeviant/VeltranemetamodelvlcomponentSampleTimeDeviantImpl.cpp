@@ -14,7 +14,7 @@ SampleTimeDeviantImpl::~SampleTimeDeviantImpl() = default;
 namespace NSInterface {
 
 // Each property is one guarded step; a setter runs only for a value that
-// differs, compared by its type (a NaN period differs from everything).
+// differs, compared by its type (the period by its bits, so a -0.0 stays).
 void SampleTimeIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                               ::Q5X::Deviant sourceDeviant)
 {
@@ -28,7 +28,7 @@ void SampleTimeIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterfa
     });
     ::Q5X::attempt([&] {
         ::Q5X::Real const period = from->getPeriod(sourceDeviant);
-        if (!(getPeriod(d).value() == period.value()))
+        if (!::Q5X::sameBits(getPeriod(d), period))
             setPeriod(d, period);
     });
     ::Q5X::copyElementSteps(this, d, from, sourceDeviant);

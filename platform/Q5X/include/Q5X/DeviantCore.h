@@ -2,6 +2,7 @@
 // What a deviant holds: the fields its hot accessors read inline, its
 // transaction record and its undo stack.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     NSInterface::ModelIntf* model = nullptr;
     int transactionDepth = 0;
     bool abortOnly = false;
+    // Counts the outermost transactions opened: a transaction knows the
+    // record it joined by this number, and so notices when it has ended.
+    std::uint64_t transactionSerial = 0;
     std::vector<std::unique_ptr<TransactionRecord>> undoRecords;
 };
 

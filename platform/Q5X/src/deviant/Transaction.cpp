@@ -71,6 +71,13 @@ void restore(DeviantImpl* impl, TransactionRecord& record) noexcept
     }
 }
 
+// A record that names nothing changed nothing: undoing it would do nothing
+// visible, so it is no undo step.
+bool changedNothing(TransactionRecord const& record)
+{
+    return record.snapshots.empty() && record.created.empty();
+}
+
 void closeOutermost(DeviantImpl* impl)
 {
     impl->transactionDepth = 0;
@@ -107,10 +114,15 @@ void Transaction::open(Deviant d)
         raiseAt(kSource, 30, "transaction on an invalid deviant");
     fDeviant = impl;
     fOutermost = impl->transactionDepth == 0;
-    if (fOutermost)
+    if (fOutermost) {
         impl->record = new TransactionRecord();
+        ++impl->transactionSerial;
+    }
+    fSerial = impl->transactionSerial;
     ++impl->transactionDepth;
 }
+
+bool Transaction::joined() const { return fDeviant->record && fDeviant->transactionSerial == fSerial; }
 
 void Transaction::commit()
 {
@@ -118,15 +130,18 @@ void Transaction::commit()
         raiseAt(kSource, 40, "transaction already ended");
     fDone = true;
     DeviantImpl* impl = fDeviant;
+    if (!joined()) {
+        // The deviant was removed or its model destroyed meanwhile: what the
+        // transaction changed is gone, so it cannot be committed.
+        if (!impl->valid)
+            raiseAt(kSource, 45, "transaction's deviant has been removed");
+        // An inner transaction whose outermost one ended first: its changes
+        // went with that one, and the depth belongs to later transactions.
+        raiseAt(kSource, 47, "transaction outlived the transaction it joined");
+    }
     if (!fOutermost) {
         --impl->transactionDepth;
         return;
-    }
-    if (!impl->record) {
-        // The deviant was removed or its model destroyed meanwhile: what the
-        // transaction changed is gone, so it cannot be committed.
-        closeOutermost(impl);
-        raiseAt(kSource, 45, "transaction's deviant has been removed");
     }
     if (impl->abortOnly) {
         abortOutermost(impl);
@@ -138,7 +153,7 @@ void Transaction::commit()
     if (impl->id == 0)
         commitRootStates(impl, *record);
     closeOutermost(impl);
-    if (impl->undoStack && impl->valid)
+    if (impl->undoStack && impl->valid && !changedNothing(*record))
         impl->undoRecords.emplace_back(record);
     else
         releaseRecord(record);
@@ -146,7 +161,7 @@ void Transaction::commit()
 
 Transaction::~Transaction() noexcept
 {
-    if (fDone)
+    if (fDone || !joined())
         return;
     DeviantImpl* impl = fDeviant;
     if (!fOutermost) {
@@ -160,7 +175,8 @@ Transaction::~Transaction() noexcept
 bool Transaction::canUndo(Deviant d)
 {
     DeviantImpl* impl = d.impl();
-    return impl && impl->valid && !impl->record && !impl->undoRecords.empty();
+    return impl && impl->valid && !(DeviantAssertions::sAssertionsEnabled && impl->readOnly) && !impl->record &&
+           !impl->undoRecords.empty();
 }
 
 void Transaction::undo(Deviant d)
@@ -168,6 +184,8 @@ void Transaction::undo(Deviant d)
     DeviantImpl* impl = d.impl();
     if (!impl || !impl->valid)
         raiseAt(kSource, 90, "undo on an invalid deviant");
+    // An undo writes the deviant's states like any other write.
+    d.assertWritable(nullptr);
     if (impl->record)
         raiseAt(kSource, 92, "cannot undo while a transaction is open");
     if (impl->undoRecords.empty())

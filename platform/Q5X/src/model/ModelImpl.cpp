@@ -118,9 +118,11 @@ void ModelImpl::collectDeviants(std::vector<Deviant>& out) const
 
 Q5X::Integer ModelImpl::getNextObjectId(Deviant)
 {
-    while (fIds.count(fNextId))
+    while (fNextId <= INT32_MAX && fIds.count(static_cast<std::int32_t>(fNextId)))
         ++fNextId;
-    return Q5X::Integer(fNextId++);
+    if (fNextId > INT32_MAX)
+        Q5X::raiseAt(kSource, 122, "no fresh object id left in the model");
+    return Q5X::Integer(static_cast<std::int32_t>(fNextId++));
 }
 
 void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::Integer const& id)
@@ -137,7 +139,7 @@ void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::I
     fIds[id.value()] = o;
     fIdOf[o] = id.value();
     if (id.value() >= fNextId)
-        fNextId = id.value() + 1;
+        fNextId = std::int64_t{id.value()} + 1;
     o->setId(id);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in's model: its deviants, members, ids and object list.
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -91,7 +92,9 @@ private:
     std::unordered_set<Q5X::NSInterface::ClassObjectIntf*> fMembers;
     std::unordered_map<std::int32_t, Q5X::NSInterface::ClassObjectIntf*> fIds;
     std::unordered_map<Q5X::NSInterface::ClassObjectIntf const*, std::int32_t> fIdOf;
-    std::int32_t fNextId = 1;
+    // Wider than an id, so that registering the largest id cannot overflow
+    // it; past the largest id there is no fresh one.
+    std::int64_t fNextId = 1;
     std::vector<Q5X::NSInterface::ClassObjectIntf*> fObjects;
     std::unordered_set<Q5X::NSInterface::ClassObjectIntf const*> fListed;
     Q5X::String fUri;

@@ -2,6 +2,7 @@
 // The mode of a sample time: one of five literals, PERIODIC by default. It
 // describes itself to BRIX as an enumeration type and to the runtime as a
 // value-object type.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace Veltrane::metamodel::vlcomponent {
 
 class SampleTimeMode {
 public:
-    enum Value { PERIODIC = 0, APERIODIC = 1, CONSTANT = 2, CONTINUOUS = 3, INHERITED = 4 };
+    // The fixed underlying type makes every int a valid value: values are
+    // taken unchecked, so 8 or -1 must survive a store and a load.
+    enum Value : std::int32_t { PERIODIC = 0, APERIODIC = 1, CONSTANT = 2, CONTINUOUS = 3, INHERITED = 4 };
 
     SampleTimeMode() = default;
     // Any value is taken; there is no range check.
