@@ -227,22 +227,10 @@ void update(Description const& description, ::Q5X::Factory const& factory);
 // The slot keeps its pointer.
 void destroy(Description const& description);
 
-// The reflective functions of a class that has none yet: every word null.
-struct NoReflectiveFunctions {
-    static constexpr std::nullptr_t getSingleValued = nullptr;
-    static constexpr std::nullptr_t hasSingleValued = nullptr;
-    static constexpr std::nullptr_t setSingleValued = nullptr;
-    static constexpr std::nullptr_t setOnlySingleValued = nullptr;
-    static constexpr std::nullptr_t removeSingleValued = nullptr;
-    static constexpr std::nullptr_t removeOnlySingleValued = nullptr;
-    static constexpr std::nullptr_t getMultiValued = nullptr;
-    static constexpr std::nullptr_t getOnlyMultiValued = nullptr;
-};
-
-// A class's reflective table: the eight functions of Functions, its property
-// array and superclass, and the package table. The metaclass word is left
-// for the class's create.
-template <class Functions = NoReflectiveFunctions>
+// A class's reflective table: the eight functions of Functions (the class's
+// IntrospectiveMethodsImpl), its property array and superclass, and the
+// package table. The metaclass word is left for the class's create.
+template <class Functions>
 constexpr ::Q5X::IntrospectiveMethods reflectiveTable(::Q5X::MetaPropertyDescription** array,
                                                       ::Q5X::MetaReference const* superclass)
 {

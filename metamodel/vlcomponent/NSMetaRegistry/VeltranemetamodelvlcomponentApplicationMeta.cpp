@@ -1,6 +1,7 @@
 // The description of the metaclass Application, the package root: its models, its global namespace,
 // its clocks and tasks.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -30,6 +31,10 @@ constexpr Description kDescription{
     "Application", "Veltrane.metamodel.vlcomponent.Application", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::ApplicationIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentApplicationMeta"};
+using Reflective = reflective::Frame<NSInterface::ApplicationIntf, reflective::kNoRows<NSInterface::ApplicationIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetApplicationMeta() { return gState.slot; }
@@ -44,7 +49,10 @@ void staticDestroyApplicationMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDes
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::ApplicationIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::ApplicationIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::ApplicationIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

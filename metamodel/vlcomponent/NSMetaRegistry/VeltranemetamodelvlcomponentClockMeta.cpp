@@ -1,5 +1,6 @@
 // The description of the metaclass Clock, a clock and the tasks it spawns.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -21,6 +22,10 @@ constexpr Description kDescription{
     "Clock", "Veltrane.metamodel.vlcomponent.Clock", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::ClockIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentClockMeta"};
+using Reflective = reflective::Frame<NSInterface::ClockIntf, reflective::kNoRows<NSInterface::ClockIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetClockMeta() { return gState.slot; }
@@ -35,7 +40,10 @@ void staticDestroyClockMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescripti
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::ClockIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::ClockIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::ClockIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,6 +1,7 @@
 // The description of the metaclass DataPort, a root port: its runnable, its sample time and the
 // hidden frame flag.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -30,6 +31,10 @@ constexpr Description kDescription{
     "DataPort", "Veltrane.metamodel.vlcomponent.DataPort", false, &gDocumentation,
     staticUpdateVLDataAttributeMeta, gState, gProperties, NSInterface::DataPortIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentDataPortMeta"};
+using Reflective = reflective::Frame<NSInterface::DataPortIntf, reflective::kNoRows<NSInterface::DataPortIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetDataPortMeta() { return gState.slot; }
@@ -44,7 +49,10 @@ void staticDestroyDataPortMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescri
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::DataPortIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::DataPortIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::DataPortIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

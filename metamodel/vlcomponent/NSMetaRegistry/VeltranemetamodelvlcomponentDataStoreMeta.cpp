@@ -1,5 +1,6 @@
 // The description of the metaclass DataStore, a data store: the runnables that write and read it.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -31,6 +32,10 @@ constexpr Description kDescription{
     "DataStore", "Veltrane.metamodel.vlcomponent.DataStore", false, &gDocumentation,
     staticUpdateVLDataAttributeMeta, gState, gProperties, NSInterface::DataStoreIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentDataStoreMeta"};
+using Reflective = reflective::Frame<NSInterface::DataStoreIntf, reflective::kNoRows<NSInterface::DataStoreIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetDataStoreMeta() { return gState.slot; }
@@ -45,7 +50,10 @@ void staticDestroyDataStoreMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescr
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::DataStoreIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::DataStoreIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::DataStoreIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,5 +1,6 @@
 // The description of the metaclass Factory, the package factory, without properties of its own.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -18,6 +19,10 @@ constexpr Description kDescription{
     "Factory", "Veltrane.metamodel.vlcomponent.Factory", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::FactoryIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentFactoryMeta"};
+using Reflective = reflective::Frame<NSInterface::FactoryIntf, reflective::kNoRows<NSInterface::FactoryIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetFactoryMeta() { return gState.slot; }
@@ -32,7 +37,10 @@ void staticDestroyFactoryMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescrip
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::FactoryIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::FactoryIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::FactoryIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

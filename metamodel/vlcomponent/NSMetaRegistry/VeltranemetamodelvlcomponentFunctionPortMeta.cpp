@@ -1,6 +1,7 @@
 // The description of the metaclass FunctionPort, a function-call port, a runnable without
 // properties of its own.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/FunctionPortIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -27,6 +28,10 @@ constexpr Description kDescription{
     "FunctionPort", "Veltrane.metamodel.vlcomponent.FunctionPort", false, &gDocumentation,
     staticUpdateRunnableMeta, gState, gProperties, NSInterface::FunctionPortIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentFunctionPortMeta"};
+using Reflective = reflective::Frame<NSInterface::FunctionPortIntf, reflective::kNoRows<NSInterface::FunctionPortIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetFunctionPortMeta() { return gState.slot; }
@@ -41,7 +46,10 @@ void staticDestroyFunctionPortMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDe
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::FunctionPortIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::FunctionPortIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::FunctionPortIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,6 +1,7 @@
 // The description of the metaclass InterRateData, data passed between rate groups and the
 // protection it requires.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -42,6 +43,10 @@ constexpr Description kDescription{
     "InterRateData", "Veltrane.metamodel.vlcomponent.InterRateData", false, &gDocumentation,
     staticUpdateVLDataAttributeMeta, gState, gProperties, NSInterface::InterRateDataIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentInterRateDataMeta"};
+using Reflective = reflective::Frame<NSInterface::InterRateDataIntf, reflective::kNoRows<NSInterface::InterRateDataIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetInterRateDataMeta() { return gState.slot; }
@@ -56,7 +61,10 @@ void staticDestroyInterRateDataMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kD
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::InterRateDataIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::InterRateDataIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::InterRateDataIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

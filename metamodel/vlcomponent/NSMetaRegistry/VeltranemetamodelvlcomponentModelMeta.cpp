@@ -1,6 +1,10 @@
 // The description of the metaclass Model, a component view of a model: its data, its ports, its
 // rate groups.
+#include "ChecksumFilter.h"
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
+#include "kernel/containers/sequence/UnionFilterTables.h"
+#include "kernel/containers/sequence/multi_index/PrimitiveRefs.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -52,7 +56,29 @@ constexpr Description kDescription{
     "Model", "Veltrane.metamodel.vlcomponent.Model", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::ModelIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentModelMeta"};
+using Reflective = reflective::Frame<NSInterface::ModelIntf, reflective::kNoRows<NSInterface::ModelIntf>, kSite>;
+
 } // namespace
+
+::Q5X::Generic::Ref checksumToObject(void*, ::Q5X::Generic::Ref const& element)
+{
+    if (element.isNull())
+        return {};
+    ::Q5X::Integer const value = *static_cast<::Q5X::Integer const*>(element.value());
+    return ::Q5X::toGenericRef(static_cast<::Q5X::Object>(value));
+}
+
+::Q5X::Generic::Ref checksumFromObject(void*, ::Q5X::Generic::Ref const& element)
+{
+    if (element.isNull())
+        return {};
+    return ::Q5X::makePrimitiveRef(::Q5X::Integer(::Q5X::convertElement<::Q5X::Object>(element)));
+}
+
+::Q5X::filtered_sequence_internal::GenericFilterTable const kChecksumFilter{
+    &::Q5X::filtered_sequence_internal::deleteNoFunctor, &checksumToObject, &checksumFromObject, 1};
 
 ::Q5X::NSInterface::ClassIntf*& staticGetModelMeta() { return gState.slot; }
 void staticCreateModelMeta(::Q5X::Factory factory, ::Q5X::Package package)
@@ -66,7 +92,10 @@ void staticDestroyModelMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescripti
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::ModelIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::ModelIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::ModelIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

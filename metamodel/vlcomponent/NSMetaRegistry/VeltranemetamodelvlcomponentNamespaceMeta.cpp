@@ -1,6 +1,7 @@
 // The description of the metaclass Namespace, the shared types, parameters and data stores of a
 // package.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -30,6 +31,10 @@ constexpr Description kDescription{
     "Namespace", "Veltrane.metamodel.vlcomponent.Namespace", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::NamespaceIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentNamespaceMeta"};
+using Reflective = reflective::Frame<NSInterface::NamespaceIntf, reflective::kNoRows<NSInterface::NamespaceIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetNamespaceMeta() { return gState.slot; }
@@ -44,7 +49,10 @@ void staticDestroyNamespaceMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescr
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::NamespaceIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::NamespaceIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::NamespaceIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

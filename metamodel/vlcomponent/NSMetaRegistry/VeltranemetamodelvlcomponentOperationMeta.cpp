@@ -1,5 +1,6 @@
 // The description of the metaclass Operation, a behavior; its three attributes are private.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -24,6 +25,10 @@ constexpr Description kDescription{
     "Operation", "Veltrane.metamodel.vlcomponent.Operation", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::OperationIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentOperationMeta"};
+using Reflective = reflective::Frame<NSInterface::OperationIntf, reflective::kNoRows<NSInterface::OperationIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetOperationMeta() { return gState.slot; }
@@ -38,7 +43,10 @@ void staticDestroyOperationMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescr
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::OperationIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::OperationIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::OperationIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,5 +1,6 @@
 // The description of the metaclass Parameter, a data attribute without properties of its own.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -22,6 +23,10 @@ constexpr Description kDescription{
     "Parameter", "Veltrane.metamodel.vlcomponent.Parameter", false, &gDocumentation,
     staticUpdateVLDataAttributeMeta, gState, gProperties, NSInterface::ParameterIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentParameterMeta"};
+using Reflective = reflective::Frame<NSInterface::ParameterIntf, reflective::kNoRows<NSInterface::ParameterIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetParameterMeta() { return gState.slot; }
@@ -36,7 +41,10 @@ void staticDestroyParameterMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescr
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::ParameterIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::ParameterIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::ParameterIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

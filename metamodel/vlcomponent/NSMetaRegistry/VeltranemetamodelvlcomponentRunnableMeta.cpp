@@ -1,6 +1,7 @@
 // The description of the metaclass Runnable, an entry-point behavior: the data it accesses, its
 // task and sample time.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -36,6 +37,10 @@ constexpr Description kDescription{
     "Runnable", "Veltrane.metamodel.vlcomponent.Runnable", false, &gDocumentation,
     staticUpdateOperationMeta, gState, gProperties, NSInterface::RunnableIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentRunnableMeta"};
+using Reflective = reflective::Frame<NSInterface::RunnableIntf, reflective::kNoRows<NSInterface::RunnableIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetRunnableMeta() { return gState.slot; }
@@ -50,7 +55,10 @@ void staticDestroyRunnableMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescri
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::RunnableIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::RunnableIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::RunnableIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,5 +1,6 @@
 // The description of the metaclass SampleTime, a sample time: its mode and period.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -21,6 +22,19 @@ constexpr Description kDescription{
     "SampleTime", "Veltrane.metamodel.vlcomponent.SampleTime", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::SampleTimeIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentSampleTimeMeta"};
+using NSInterface::SampleTimeIntf;
+using Rows = reflective::Rows<SampleTimeIntf>;
+// Mode is the one attribute with one-sided operations.
+constexpr reflective::Row<SampleTimeIntf> kRows[] = {
+    {},
+    Rows::required<&SampleTimeIntf::getMode, &SampleTimeIntf::setMode, &SampleTimeIntf::removeMode,
+                   &SampleTimeIntf::setOnlyMode, &SampleTimeIntf::removeOnlyMode>(),
+    Rows::required<&SampleTimeIntf::getPeriod, &SampleTimeIntf::setPeriod, &SampleTimeIntf::removePeriod>(),
+};
+using Reflective = reflective::Frame<SampleTimeIntf, kRows, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetSampleTimeMeta() { return gState.slot; }
@@ -35,7 +49,10 @@ void staticDestroySampleTimeMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDesc
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::SampleTimeIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::SampleTimeIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::SampleTimeIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -1,5 +1,6 @@
 // The description of the metaclass Task, the deployment of rate groups.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -26,6 +27,10 @@ constexpr Description kDescription{
     "Task", "Veltrane.metamodel.vlcomponent.Task", false, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::TaskIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentTaskMeta"};
+using Reflective = reflective::Frame<NSInterface::TaskIntf, reflective::kNoRows<NSInterface::TaskIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetTaskMeta() { return gState.slot; }
@@ -40,7 +45,10 @@ void staticDestroyTaskMeta(::Q5X::Factory, ::Q5X::Package) { destroy(kDescriptio
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::TaskIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::TaskIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::TaskIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

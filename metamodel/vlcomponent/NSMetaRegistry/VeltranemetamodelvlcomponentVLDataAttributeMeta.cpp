@@ -1,6 +1,7 @@
 // The description of the metaclass VLDataAttribute, the abstract base of the data attributes: a QID
 // and a type.
 #include "MetaDescription.h"
+#include "ReflectiveFrame.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -25,6 +26,10 @@ constexpr Description kDescription{
     "VLDataAttribute", "Veltrane.metamodel.vlcomponent.VLDataAttribute", true, &gDocumentation,
     kOfAnotherPackage, gState, gProperties, NSInterface::VLDataAttributeIntf::sIntrospectiveMethods};
 
+constexpr reflective::Site kSite{kDescription.qualifiedName,
+    "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentVLDataAttributeMeta"};
+using Reflective = reflective::Frame<NSInterface::VLDataAttributeIntf, reflective::kNoRows<NSInterface::VLDataAttributeIntf>, kSite>;
+
 } // namespace
 
 ::Q5X::NSInterface::ClassIntf*& staticGetVLDataAttributeMeta() { return gState.slot; }
@@ -39,7 +44,10 @@ void staticDestroyVLDataAttributeMeta(::Q5X::Factory, ::Q5X::Package) { destroy(
 
 namespace Veltrane::metamodel::vlcomponent {
 
+VLCOMPONENT_DEFINE_INTROSPECTIVE_METHODS(NSInterface::VLDataAttributeIntf, NSImplementation::Reflective)
+
 ::Q5X::IntrospectiveMethods NSInterface::VLDataAttributeIntf::sIntrospectiveMethods =
-    NSImplementation::meta::reflectiveTable(NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
+    NSImplementation::meta::reflectiveTable<NSInterface::VLDataAttributeIntf::IntrospectiveMethodsImpl>(
+        NSImplementation::gProperties.array, &NSImplementation::kSuperclass);
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -8,6 +8,7 @@ namespace Veltrane::metamodel::vlcomponent::NSInterface {
 class DataPortIntf : public VLDataAttributeIntf {
 public:
     static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+    VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS
 
     // States keep this default; identity classes answer their dotted names.
     char const* getVexoName(bool immutable) const override;

@@ -9,6 +9,7 @@ namespace Veltrane::metamodel::vlcomponent::NSInterface {
 class FactoryIntf : public ::Q5X::NSInterface::FactoryObjectIntf {
 public:
     static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+    VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS
 
     // A new factory of the model, with reference count 0: the first handle
     // that takes it owns it.

@@ -9,6 +9,7 @@ namespace Veltrane::metamodel::vlcomponent::NSInterface {
 class RunnableIntf : public OperationIntf {
 public:
     static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+    VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS
 
     // States keep this default; identity classes answer their dotted names.
     char const* getVexoName(bool immutable) const override;

@@ -15,6 +15,7 @@ namespace Veltrane::metamodel::vlcomponent::NSInterface {
 class SampleTimeIntf : public ::Veltrane::metamodel::foundation::NSInterface::ElementIntf {
 public:
     static ::Q5X::IntrospectiveMethods sIntrospectiveMethods;
+    VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS
 
     // States keep this default; identity classes answer their dotted names.
     char const* getVexoName(bool immutable) const override;
