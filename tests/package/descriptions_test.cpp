@@ -124,6 +124,7 @@ TEST(PackageTable, ListsTheReflectiveTablesByTypeIdAndTheThreeGettersNameTheirPa
         IntrospectiveMethods const& table = *m.table;
         EXPECT_EQ(package.entries[m.typeId], &table);
         EXPECT_EQ(table.package, &package);
+        EXPECT_EQ(metaclasses_table::functionsSet(table), metaclasses_table::kAllSet);
         ASSERT_NE(table.properties, nullptr);
         ASSERT_NE(table.superclass, nullptr);
         EXPECT_EQ(table.superclass->getter, m.superGetter);
@@ -133,8 +134,7 @@ TEST(PackageTable, ListsTheReflectiveTablesByTypeIdAndTheThreeGettersNameTheirPa
 
     // The enumeration's table holds nothing but, once it exists, its metaclass.
     IntrospectiveMethods const& mode = vc::sSampleTimeModeIntrospectiveMethods;
-    EXPECT_EQ(mode.getSingleValued, nullptr);
-    EXPECT_EQ(mode.getOnlyMultiValued, nullptr);
+    EXPECT_EQ(metaclasses_table::functionsSet(mode), metaclasses_table::kNoneSet);
     EXPECT_EQ(mode.properties, nullptr);
     EXPECT_EQ(mode.superclass, nullptr);
     EXPECT_EQ(mode.package, nullptr);

@@ -2,6 +2,7 @@
 // The 15 metaclasses of the package in the meta-package's creation order:
 // their description functions, reflective tables, property counts and
 // superclass references.
+#include <array>
 #include <cstdint>
 
 #include "Veltrane/metamodel/vlcomponent/MetaDescriptions.h"
@@ -59,5 +60,15 @@ inline Metaclass const kMetaclasses[] = {
 };
 
 #undef QZ_METACLASS
+
+// Words 0 to 7 of a reflective table: its eight functions.
+inline std::array<bool, 8> functionsSet(Q5X::IntrospectiveMethods const& t)
+{
+    return {t.getSingleValued != nullptr,    t.hasSingleValued != nullptr,       t.setSingleValued != nullptr,
+            t.setOnlySingleValued != nullptr, t.removeSingleValued != nullptr,   t.removeOnlySingleValued != nullptr,
+            t.getMultiValued != nullptr,      t.getOnlyMultiValued != nullptr};
+}
+inline constexpr std::array<bool, 8> kAllSet{true, true, true, true, true, true, true, true};
+inline constexpr std::array<bool, 8> kNoneSet{};
 
 } // namespace metaclasses_table

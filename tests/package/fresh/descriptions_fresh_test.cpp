@@ -64,12 +64,14 @@ TEST(FreshDescriptions, NothingIsSetBeforeCreation)
         EXPECT_EQ(&m.slot(), &m.slot());
         Q5X::IntrospectiveMethods const& table = *m.table;
         EXPECT_EQ(table.metaclass, nullptr);
+        EXPECT_EQ(metaclasses_table::functionsSet(table), metaclasses_table::kAllSet) << "set at load";
         EXPECT_EQ(table.properties[0], nullptr);
         if (m.propertyCount > 0) {
             EXPECT_EQ(table.properties[1], nullptr) << "property arrays are filled by creation";
         }
     }
     EXPECT_EQ(vc::sSampleTimeModeIntrospectiveMethods.metaclass, nullptr);
+    EXPECT_EQ(metaclasses_table::functionsSet(vc::sSampleTimeModeIntrospectiveMethods), metaclasses_table::kNoneSet);
 }
 
 TEST(FreshDescriptions, SampleTimeModeIsMadeOnceAndAFailedFirstAttemptLeavesNoSlot)
