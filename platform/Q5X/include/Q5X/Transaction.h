@@ -8,7 +8,7 @@
 // nothing, and a root without an undo stack shows its changes to the other
 // deviants at once.
 //
-// What the record holds and who may end it:
+// Further rules:
 // - A transaction remembers the record it joined. Once that record has
 //   ended (the outermost transaction committed or aborted first, or the
 //   deviant went), the transaction's commit raises and its destructor does
@@ -16,10 +16,11 @@
 // - A transaction that changed nothing (no snapshot, no object created) is
 //   no undo step: the next undo reaches the last transaction that changed
 //   something.
-// - An object created in an open transaction of the root has its absence
-//   as snapshot: the other deviants do not see it meanwhile and, like every
-//   other change the root commits, not after the commit either; deviants
-//   made after the commit see it. An abort or undo removes it from the root.
+// - An object created in an open transaction of a root with an undo stack
+//   has its absence as snapshot: the other deviants do not see it meanwhile
+//   and, as with every other change the root commits, not after the commit
+//   either; deviants made after the commit see it. An abort or undo removes
+//   it from the root again.
 // - A change through a deviant of another model acts on the object's own
 //   deviant. Inside a transaction of the other deviant it belongs to an open
 //   transaction of the object's deviant, whose abort takes it back, or it
