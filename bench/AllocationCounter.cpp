@@ -1,32 +1,97 @@
-// The bench program's operator new: malloc plus one count. Replacing it here
-// counts the library's allocations too.
+// The program's operator new and delete: malloc and free plus the counts.
+// Replacing them here counts the library's allocations too; the aligned
+// forms are replaced as well, so that nothing escapes the count.
 #include "AllocationCounter.h"
+
+#include <malloc.h>
 
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::uint64_t gAllocations = 0;
+std::uint64_t gBytes = 0;
+std::int64_t gLive = 0;
+
+void* counted(void* p) noexcept
+{
+    if (p) {
+        std::size_t const usable = malloc_usable_size(p);
+        ++gAllocations;
+        gBytes += usable;
+        gLive += static_cast<std::int64_t>(usable);
+    }
+    return p;
 }
+
+void release(void* p) noexcept
+{
+    if (!p)
+        return;
+    gLive -= static_cast<std::int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+
+void* allocate(std::size_t size) noexcept { return counted(std::malloc(size ? size : 1)); }
+
+void* allocateAligned(std::size_t size, std::align_val_t align) noexcept
+{
+    std::size_t const a = static_cast<std::size_t>(align);
+    std::size_t const rounded = (size + a - 1) / a * a;
+    return counted(std::aligned_alloc(a, rounded ? rounded : a));
+}
+} // namespace
 
 namespace qzbench {
 std::uint64_t allocationCount() { return gAllocations; }
+std::uint64_t allocatedBytes() { return gBytes; }
+std::int64_t liveBytes() { return gLive; }
 } // namespace qzbench
 
 void* operator new(std::size_t size)
 {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
+    if (void* p = allocate(size))
         return p;
     throw std::bad_alloc();
 }
-
-void* operator new(std::size_t size, std::nothrow_t const&) noexcept
+void* operator new[](std::size_t size)
 {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
+    if (void* p = allocate(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept { return allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align)
+{
+    if (void* p = allocateAligned(size, align))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align)
+{
+    if (void* p = allocateAligned(size, align))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align, std::nothrow_t const&) noexcept
+{
+    return allocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, std::nothrow_t const&) noexcept
+{
+    return allocateAligned(size, align);
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::nothrow_t const&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, std::nothrow_t const&) noexcept { release(p); }
+void operator delete[](void* p, std::nothrow_t const&) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { release(p); }
+void operator delete(void* p, std::align_val_t, std::nothrow_t const&) noexcept { release(p); }
+void operator delete[](void* p, std::align_val_t, std::nothrow_t const&) noexcept { release(p); }
