@@ -8,6 +8,8 @@
 //   static void raise();   raises; called with the count already at 0
 // The identity frees the table in its own destructor with releaseStates(),
 // while it is still whole: the table hands the object back to its model.
+#include <cstdint>
+
 #include "Q5X/Deviant.h"
 #include "kernel/deviant/Deviations.h"
 
@@ -33,6 +35,8 @@ public:
             delete this;
     }
     int numRef() const override { return fCount; }
+
+    std::uint32_t* internal_registrySlot() override { return &fRegistrySlot; }
 
     bool deviant_isValid(Deviant d) const override { return fDeviations.deviant_isValid(d); }
     void deviant_destroyState(ObjectIntf* state) override { fDeviations.deviant_destroyState(state); }
@@ -79,6 +83,8 @@ protected:
         --fCount;
     }
 
+    // First, so that it fills the padding after the runtime base's byte.
+    std::uint32_t fRegistrySlot = NSInterface::ClassObjectIntf::kNoRegistrySlot;
     Table fDeviations;
 
 private:

@@ -112,10 +112,10 @@ void Deviant::markObjectCreated(NSInterface::ClassObjectIntf* object) const
 {
     if (!fImpl || !fImpl->record || !fImpl->undoStack || !object)
         return;
-    auto& created = fImpl->record->created;
-    if (std::find(created.begin(), created.end(), object) != created.end())
-        return;
-    created.push_back(object);
+    // No search: a new object is marked once, and a repeated mark only
+    // holds one more count until the record goes (the abort destroys the
+    // object once, the commit hook finds nothing left to do).
+    fImpl->record->created.push_back(object);
     object->incRef();
 }
 

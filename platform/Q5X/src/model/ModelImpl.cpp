@@ -40,7 +40,9 @@ void releaseCounts(Q5X::TransactionRecord& record) noexcept
 }
 } // namespace
 
-ModelImpl::ModelImpl(bool rootUndoStack) : fRoot(new DeviantImpl())
+ModelImpl::ModelImpl(bool rootUndoStack)
+    : fRoot(new DeviantImpl()), fObjectsView(new ModelObjectView(this, ModelObjectView::Filter::Objects)),
+      fContaineesView(new ModelObjectView(this, ModelObjectView::Filter::Containees))
 {
     fRoot->id = 0;
     fRoot->root = fRoot;
@@ -118,7 +120,7 @@ void ModelImpl::collectDeviants(std::vector<Deviant>& out) const
 
 Q5X::Integer ModelImpl::getNextObjectId(Deviant)
 {
-    while (fNextId <= INT32_MAX && fIds.count(static_cast<std::int32_t>(fNextId)))
+    while (fNextId <= INT32_MAX && fRegistry.byId(static_cast<std::int32_t>(fNextId)))
         ++fNextId;
     if (fNextId > INT32_MAX)
         Q5X::raiseAt(kSource, 122, "no fresh object id left in the model");
@@ -130,14 +132,7 @@ void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::I
     ClassObjectIntf* o = object.get();
     if (!o)
         Q5X::raiseAt(kSource, 125, "cannot register an id for a null object");
-    auto old = fIdOf.find(o);
-    if (old != fIdOf.end())
-        fIds.erase(old->second);
-    auto taken = fIds.find(id.value());
-    if (taken != fIds.end() && taken->second != o)
-        fIdOf.erase(taken->second);
-    fIds[id.value()] = o;
-    fIdOf[o] = id.value();
+    fRegistry.registerId(o, id.value());
     if (id.value() >= fNextId)
         fNextId = std::int64_t{id.value()} + 1;
     o->setId(id);
@@ -145,75 +140,54 @@ void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::I
 
 Q5X::ClassObject ModelImpl::getObjectById(Deviant d, Q5X::Integer const& id) const
 {
-    auto it = fIds.find(id.value());
-    if (it == fIds.end() || !it->second->deviant_isValid(d))
+    ClassObjectIntf* object = fRegistry.byId(id.value());
+    if (!object || !object->deviant_isValid(d))
         return Q5X::ClassObject();
-    return Q5X::ClassObject(it->second, d);
+    return Q5X::ClassObject(object, d);
 }
 
-Q5X::SequenceOfClassObject ModelImpl::getObjects(Deviant d)
-{
-    return Q5X::SequenceOfClassObject(new ModelObjectView(this, ModelObjectView::Filter::Objects), d);
-}
+Q5X::SequenceOfClassObject ModelImpl::getObjects(Deviant d) { return Q5X::SequenceOfClassObject(fObjectsView.get(), d); }
 
 Q5X::SequenceOfClassObject ModelImpl::getObjectsWithoutAssociation(Deviant d) const
 {
-    return Q5X::SequenceOfClassObject(
-        new ModelObjectView(const_cast<ModelImpl*>(this), ModelObjectView::Filter::Objects), d);
+    return Q5X::SequenceOfClassObject(fObjectsView.get(), d);
 }
 
 Q5X::SequenceOfClassObject ModelImpl::getContaineeQ5Xs(Deviant d) { return getContaineeQ5XsWithoutAssociation(d); }
 
 Q5X::SequenceOfClassObject ModelImpl::getContaineeQ5XsWithoutAssociation(Deviant d) const
 {
-    return Q5X::SequenceOfClassObject(
-        new ModelObjectView(const_cast<ModelImpl*>(this), ModelObjectView::Filter::Containees), d);
+    return Q5X::SequenceOfClassObject(fContaineesView.get(), d);
 }
 
 void ModelImpl::addMember(ClassObjectIntf* object)
 {
     if (fDestroyed)
         Q5X::raiseAt(kSource, 160, "model has been destroyed");
-    fMembers.insert(object);
+    fRegistry.join(object);
 }
 
-void ModelImpl::removeMember(ClassObjectIntf* object) noexcept
-{
-    fMembers.erase(object);
-    auto it = fIdOf.find(object);
-    if (it != fIdOf.end()) {
-        fIds.erase(it->second);
-        fIdOf.erase(it);
-    }
-}
+void ModelImpl::removeMember(ClassObjectIntf* object) noexcept { fRegistry.leave(object); }
 
 void ModelImpl::appendObject(ClassObjectIntf* object)
 {
     if (fDestroyed)
         Q5X::raiseAt(kSource, 178, "model has been destroyed");
-    if (!fListed.insert(object).second)
-        return;
-    fObjects.push_back(object);
-    object->incRef();
+    if (fRegistry.list(object))
+        object->incRef();
 }
 
 int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
 {
-    if (!fListed.count(object))
+    if (!fRegistry.isListed(object))
         return 0;
     // Through another deviant the object only stops showing (it is invalid
     // there); the root drops it unless undo may bring it back.
     if (d.getDeviantId() != 0 || fRoot->undoStack)
         return 1;
-    for (auto it = fObjects.begin(); it != fObjects.end(); ++it) {
-        if (*it == object) {
-            fObjects.erase(it);
-            fListed.erase(object);
-            const_cast<ClassObjectIntf*>(object)->decRef();
-            return 1;
-        }
-    }
-    return 0;
+    fRegistry.unlist(object);
+    const_cast<ClassObjectIntf*>(object)->decRef();
+    return 1;
 }
 
 void ModelImpl::destroyModel()
@@ -221,7 +195,9 @@ void ModelImpl::destroyModel()
     if (fDestroyed)
         return;
     fDestroyed = true;
-    std::vector<ClassObjectIntf*> members(fMembers.begin(), fMembers.end());
+    std::vector<ClassObjectIntf*> members;
+    std::vector<ClassObjectIntf*> objects;
+    fRegistry.takeAll(members, objects);
     for (ClassObjectIntf* m : members)
         m->incRef();
     for (DeviantImpl* d : fDeviants)
@@ -229,12 +205,6 @@ void ModelImpl::destroyModel()
     // Deletes every root state, which breaks counted cycles between objects.
     for (ClassObjectIntf* m : members)
         m->deviant_markModelDestroyed();
-    std::vector<ClassObjectIntf*> objects = std::move(fObjects);
-    fObjects.clear();
-    fListed.clear();
-    fMembers.clear();
-    fIds.clear();
-    fIdOf.clear();
     for (ClassObjectIntf* o : objects)
         o->decRef();
     for (ClassObjectIntf* m : members)

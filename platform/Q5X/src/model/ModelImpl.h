@@ -1,13 +1,15 @@
 #pragma once
 // The stand-in's model: its deviants, members, ids and object list.
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "ObjectRegistry.h"
 #include "Q5X/NSInterface/ModelIntf.h"
+#include "kernel/util/SmartPtr.h"
 
 namespace standin {
+
+class ModelObjectView;
 
 class ModelImpl final : public Q5X::NSInterface::ModelIntf {
 public:
@@ -70,13 +72,15 @@ public:
     // Membership, called through the root deviant. No counts are taken.
     void addMember(Q5X::NSInterface::ClassObjectIntf* object);
     void removeMember(Q5X::NSInterface::ClassObjectIntf* object) noexcept;
-    bool isMember(Q5X::NSInterface::ClassObjectIntf const* object) const { return fMembers.count(const_cast<Q5X::NSInterface::ClassObjectIntf*>(object)) != 0; }
+    bool isMember(Q5X::NSInterface::ClassObjectIntf const* object) const { return fRegistry.isMember(object); }
 
     // The counted object list. Entries are hidden, not dropped, while the
     // root keeps an undo stack, so that an undone destruction finds its object.
     void appendObject(Q5X::NSInterface::ClassObjectIntf* object);
     int removeObject(Q5X::Deviant d, Q5X::NSInterface::ClassObjectIntf const* object);
-    std::vector<Q5X::NSInterface::ClassObjectIntf*> const& objectList() const { return fObjects; }
+    // The list by raw position: null where an entry is not listed.
+    std::size_t rawSize() const { return fRegistry.size(); }
+    Q5X::NSInterface::ClassObjectIntf* listedAt(std::size_t i) const { return fRegistry.listedAt(i); }
 
     // Deviants in creation order, the root first; removed ones excluded.
     void collectDeviants(std::vector<Q5X::Deviant>& out) const;
@@ -89,14 +93,13 @@ private:
     Q5X::DeviantImpl* fRoot;
     std::vector<Q5X::DeviantImpl*> fDeviants; // every deviant ever made (removed ones are tombstones)
     int fNextDeviantId = 1;
-    std::unordered_set<Q5X::NSInterface::ClassObjectIntf*> fMembers;
-    std::unordered_map<std::int32_t, Q5X::NSInterface::ClassObjectIntf*> fIds;
-    std::unordered_map<Q5X::NSInterface::ClassObjectIntf const*, std::int32_t> fIdOf;
+    ObjectRegistry fRegistry;
     // Wider than an id, so that registering the largest id cannot overflow
     // it; past the largest id there is no fresh one.
     std::int64_t fNextId = 1;
-    std::vector<Q5X::NSInterface::ClassObjectIntf*> fObjects;
-    std::unordered_set<Q5X::NSInterface::ClassObjectIntf const*> fListed;
+    // The two views, made once: handing one out allocates nothing.
+    Q5X::Generic::SmartPtr<ModelObjectView> fObjectsView;
+    Q5X::Generic::SmartPtr<ModelObjectView> fContaineesView;
     Q5X::String fUri;
 };
 

@@ -36,10 +36,10 @@ public:
 
     Ref generic_current(Deviant d) const override
     {
-        auto const& list = fView->model()->objectList();
-        if (fRaw >= list.size())
+        ModelImpl const* model = fView->model();
+        if (fRaw >= model->rawSize() || !model->listedAt(fRaw))
             Q5X::raiseAt("q5x/kernel/model/ModelObjectView", 40, "sequence index out of bounds");
-        return refOf(list[fRaw], d);
+        return refOf(model->listedAt(fRaw), d);
     }
     void generic_next(Deviant) override
     {
@@ -64,7 +64,7 @@ public:
 private:
     void skip()
     {
-        std::size_t const n = fView->model()->objectList().size();
+        std::size_t const n = fView->model()->rawSize();
         while (fRaw < n && !fView->shows(fDeviant, fRaw))
             ++fRaw;
         if (fRaw > n)
@@ -81,8 +81,8 @@ private:
 
 bool ModelObjectView::shows(Deviant d, std::size_t i) const
 {
-    ClassObjectIntf* object = fModel->objectList()[i];
-    if (!object->deviant_isValid(d))
+    ClassObjectIntf* object = fModel->listedAt(i);
+    if (!object || !object->deviant_isValid(d))
         return false;
     if (fFilter == Filter::Objects)
         return true;
@@ -93,7 +93,7 @@ bool ModelObjectView::shows(Deviant d, std::size_t i) const
 int ModelObjectView::generic_size(Deviant d) const
 {
     int n = 0;
-    for (std::size_t i = 0; i < fModel->objectList().size(); ++i)
+    for (std::size_t i = 0; i < fModel->rawSize(); ++i)
         n += shows(d, i) ? 1 : 0;
     return n;
 }
@@ -102,17 +102,16 @@ Ref ModelObjectView::generic_at(Deviant d, int index) const
 {
     if (index < 0)
         Q5X::raiseAt("q5x/kernel/model/ModelObjectView", 95, "sequence index must be positive");
-    auto const& list = fModel->objectList();
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < fModel->rawSize(); ++i)
         if (shows(d, i) && index-- == 0)
-            return refOf(list[i], d);
+            return refOf(fModel->listedAt(i), d);
     Q5X::raiseAt("q5x/kernel/model/ModelObjectView", 101, "sequence index out of bounds");
 }
 
 IteratorIntf* ModelObjectView::generic_begin(Deviant d) const { return new RawIterator(this, d, 0); }
 IteratorIntf* ModelObjectView::generic_end(Deviant d) const
 {
-    return new RawIterator(this, d, fModel->objectList().size());
+    return new RawIterator(this, d, fModel->rawSize());
 }
 
 void ModelObjectView::generic_add(Deviant d, Ref const& r)

@@ -3,6 +3,7 @@
 // ids, URIs, external ids, applied stereotypes and tool infos. Every body
 // reaches the object's state through this level's read/write pair; states
 // override the field accessors, identity objects keep these bodies.
+#include <cstdint>
 #include <unordered_map>
 
 #include "Q5X/NSInterface/ObjectIntf.h"
@@ -100,6 +101,12 @@ public:
 
     virtual ClassObjectIntf const* getReadDeviantI(Deviant d, ClassObjectIntf const*) const;
     virtual ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const*) const;
+
+    // Room for the model that holds the object to note where its entry is,
+    // so that joining and leaving need no lookup; null where the object
+    // keeps none (the model then looks the object up). Only models use it.
+    virtual std::uint32_t* internal_registrySlot() { return nullptr; }
+    static constexpr std::uint32_t kNoRegistrySlot = 0xffffffffu;
 
     // Process-wide per-state maps, keyed by the state; leaky on purpose so
     // that states destroyed at exit still find them.

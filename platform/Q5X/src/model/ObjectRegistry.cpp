@@ -1,0 +1,256 @@
+#include "ObjectRegistry.h"
+
+namespace standin {
+
+namespace {
+// Ids up to this far past the entries stay in the dense vector.
+constexpr std::size_t kDenseSlack = 1024;
+// Compaction waits for at least this many tombstones.
+constexpr std::size_t kCompactAfter = 1024;
+} // namespace
+
+std::uint32_t ObjectRegistry::find(Object const* object) const
+{
+    if (std::uint32_t const* slot = slotOf(object)) {
+        std::uint32_t const i = *slot;
+        if (i < fEntries.size() && objectOf(fEntries[i]) == object)
+            return i;
+    }
+    std::uint32_t const* at = fUnslotted.find(object);
+    return at ? *at : kNone;
+}
+
+// Uses the object's slot when no registry holds it.
+void ObjectRegistry::place(Object* object, std::uint32_t i)
+{
+    std::uint32_t* slot = slotOf(object);
+    if (slot && (*slot == kNone || (*slot < fEntries.size() && objectOf(fEntries[*slot]) == object)))
+        *slot = i;
+    else
+        fUnslotted.assign(object, i);
+}
+
+std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
+{
+    auto const i = static_cast<std::uint32_t>(fEntries.size());
+    fEntries.push_back(reinterpret_cast<std::uintptr_t>(object) | flags);
+    try {
+        fIds.push_back(0);
+        place(object, i);
+    } catch (...) {
+        fEntries.pop_back();
+        if (fIds.size() > fEntries.size())
+            fIds.pop_back();
+        throw;
+    }
+    return i;
+}
+
+void ObjectRegistry::join(Object* object)
+{
+    std::uint32_t const i = find(object);
+    if (i == kNone)
+        add(object, kMember);
+    else
+        fEntries[i] |= kMember;
+}
+
+void ObjectRegistry::leave(Object* object) noexcept
+{
+    std::uint32_t const i = find(object);
+    if (i != kNone)
+        clearFlags(i, kMember | kHasId);
+}
+
+bool ObjectRegistry::list(Object* object)
+{
+    std::uint32_t const i = find(object);
+    if (i == kNone) {
+        add(object, kListed);
+        return true;
+    }
+    std::uintptr_t const e = fEntries[i];
+    if (e & kListed)
+        return false;
+    if (i + 1 == fEntries.size()) {
+        fEntries[i] |= kListed;
+        return true;
+    }
+    // Joined earlier, listed now: the entry moves to the end.
+    std::uint32_t const moved = add(object, (e & kFlags) | kListed);
+    fIds[moved] = fIds[i];
+    if (e & kHasId)
+        mapId(fIds[i], moved);
+    fEntries[i] = 0;
+    ++fTombstones;
+    return true;
+}
+
+bool ObjectRegistry::unlist(Object const* object) noexcept
+{
+    std::uint32_t const i = find(object);
+    if (i == kNone || !(fEntries[i] & kListed))
+        return false;
+    clearFlags(i, kListed);
+    return true;
+}
+
+void ObjectRegistry::clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept
+{
+    std::uintptr_t const e = fEntries[i];
+    if (flags & e & kHasId)
+        dropId(i);
+    std::uintptr_t const left = e & ~flags;
+    if (left & kFlags) {
+        fEntries[i] = left;
+        return;
+    }
+    Object* object = objectOf(e);
+    if (std::uint32_t* slot = slotOf(object); slot && *slot == i)
+        *slot = kNone;
+    else
+        fUnslotted.erase(object);
+    if (i + 1 == fEntries.size()) {
+        fEntries.pop_back();
+        fIds.pop_back();
+        // Tombstones left at the end go with it.
+        while (!fEntries.empty() && fEntries.back() == 0) {
+            fEntries.pop_back();
+            fIds.pop_back();
+            --fTombstones;
+        }
+        return;
+    }
+    fEntries[i] = 0;
+    if (++fTombstones >= kCompactAfter && fTombstones * 2 > fEntries.size())
+        compact();
+}
+
+void ObjectRegistry::dropId(std::uint32_t i) noexcept
+{
+    unmapId(fIds[i]);
+    fEntries[i] &= ~kHasId;
+}
+
+bool ObjectRegistry::dense(std::int32_t id) const
+{
+    return id >= 0 && static_cast<std::size_t>(id) < 2 * fEntries.size() + kDenseSlack;
+}
+
+std::uint32_t ObjectRegistry::entryOfId(std::int32_t id) const
+{
+    if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
+        return fDense[static_cast<std::size_t>(id)] - 1;
+    if (fSparse.empty())
+        return kNone;
+    auto it = fSparse.find(id);
+    return it == fSparse.end() ? kNone : it->second;
+}
+
+void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
+{
+    if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0) {
+        fDense[static_cast<std::size_t>(id)] = i + 1;
+        return;
+    }
+    if (auto it = fSparse.find(id); it != fSparse.end()) {
+        it->second = i;
+        return;
+    }
+    if (dense(id)) {
+        auto const at = static_cast<std::size_t>(id);
+        if (at >= fDense.size())
+            fDense.resize(at + 1, 0);
+        fDense[at] = i + 1;
+    } else {
+        fSparse.emplace(id, i);
+    }
+}
+
+void ObjectRegistry::unmapId(std::int32_t id) noexcept
+{
+    if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0) {
+        fDense[static_cast<std::size_t>(id)] = 0;
+        return;
+    }
+    fSparse.erase(id);
+}
+
+void ObjectRegistry::registerId(Object* object, std::int32_t id)
+{
+    std::uint32_t i = find(object);
+    if (i == kNone)
+        i = add(object, 0);
+    else if ((fEntries[i] & kHasId) && fIds[i] == id)
+        return;
+    std::uint32_t const holder = entryOfId(id);
+    if (holder != kNone && holder != i)
+        clearFlags(holder, kHasId); // may compact: find the object again
+    i = find(object);
+    if (fEntries[i] & kHasId)
+        dropId(i);
+    mapId(id, i);
+    fIds[i] = id;
+    fEntries[i] |= kHasId;
+}
+
+ObjectRegistry::Object* ObjectRegistry::byId(std::int32_t id) const
+{
+    std::uint32_t const i = entryOfId(id);
+    return i == kNone ? nullptr : objectOf(fEntries[i]);
+}
+
+void ObjectRegistry::compact() noexcept
+{
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < fEntries.size(); ++in) {
+        std::uintptr_t const e = fEntries[in];
+        if (e == 0)
+            continue;
+        auto const to = static_cast<std::uint32_t>(out++);
+        if (to != in) {
+            fEntries[to] = e;
+            fIds[to] = fIds[in];
+            Object* object = objectOf(e);
+            if (std::uint32_t* slot = slotOf(object); slot && *slot == in)
+                *slot = to;
+            else if (std::uint32_t* at = fUnslotted.find(object))
+                *at = to;
+            if (e & kHasId) {
+                std::int32_t const id = fIds[to];
+                if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
+                    fDense[static_cast<std::size_t>(id)] = to + 1;
+                else
+                    fSparse[id] = to; // the entry exists: no allocation
+            }
+        }
+    }
+    fEntries.resize(out);
+    fIds.resize(out);
+    fTombstones = 0;
+}
+
+void ObjectRegistry::takeAll(std::vector<Object*>& members, std::vector<Object*>& listed)
+{
+    members.reserve(members.size() + fEntries.size() - fTombstones);
+    for (std::size_t i = 0; i < fEntries.size(); ++i) {
+        std::uintptr_t const e = fEntries[i];
+        if (e == 0)
+            continue;
+        Object* object = objectOf(e);
+        if (e & kMember)
+            members.push_back(object);
+        if (e & kListed)
+            listed.push_back(object);
+        if (std::uint32_t* slot = slotOf(object); slot && *slot == i)
+            *slot = kNone;
+    }
+    std::vector<std::uintptr_t>().swap(fEntries);
+    std::vector<std::int32_t>().swap(fIds);
+    std::vector<std::uint32_t>().swap(fDense);
+    std::unordered_map<std::int32_t, std::uint32_t>().swap(fSparse);
+    fUnslotted = Q5X::PointerMap<std::uint32_t>();
+    fTombstones = 0;
+}
+
+} // namespace standin

@@ -1,0 +1,99 @@
+#pragma once
+// A model's registry: one entry per object that joined the model, is listed
+// in its object sequence or holds an id in it. Entries lie in one vector in
+// the order the objects came, so the listed ones are the object sequence.
+// An object notes the position of its entry in its registry slot, so that
+// joining, leaving, listing and unlisting cost O(1) and look nothing up
+// (objects without a slot, or whose slot another model uses, are found
+// through an open-addressing map instead). Ids are dense per model and
+// index a vector; ids far outside it (negative, or far past the entries) go
+// to a map. An entry that nothing needs any more becomes a tombstone, and
+// tombstones are compacted away once they outnumber the live entries.
+//
+// The registry takes no counts; the model counts what it lists.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Q5X/PointerMap.h"
+
+namespace standin {
+
+class ObjectRegistry {
+public:
+    using Object = Q5X::NSInterface::ClassObjectIntf;
+
+    ObjectRegistry() = default;
+    ObjectRegistry(ObjectRegistry const&) = delete;
+    ObjectRegistry& operator=(ObjectRegistry const&) = delete;
+
+    void join(Object* object);
+    // Drops the membership and the id; silent for an object that is neither.
+    void leave(Object* object) noexcept;
+    bool isMember(Object const* object) const { return has(object, kMember); }
+
+    // Answers true when the object was not listed: the caller counts it. A
+    // member that joined before later listed objects moves to the end, so
+    // the sequence keeps the order of listing.
+    bool list(Object* object);
+    // Answers true when it was listed: the caller releases it.
+    bool unlist(Object const* object) noexcept;
+    bool isListed(Object const* object) const { return has(object, kListed); }
+
+    // The id moves to object; an object that held it before loses it.
+    void registerId(Object* object, std::int32_t id);
+    Object* byId(std::int32_t id) const;
+
+    // Raw positions, tombstones and unlisted entries included.
+    std::size_t size() const { return fEntries.size(); }
+    Object* listedAt(std::size_t i) const
+    {
+        std::uintptr_t const e = fEntries[i];
+        return (e & kListed) ? objectOf(e) : nullptr;
+    }
+
+    // Empties the registry, memory included, handing out every member and
+    // every listed object (an object may be in both lists).
+    void takeAll(std::vector<Object*>& members, std::vector<Object*>& listed);
+
+private:
+    static constexpr std::uintptr_t kMember = 1;
+    static constexpr std::uintptr_t kListed = 2;
+    static constexpr std::uintptr_t kHasId = 4;
+    static constexpr std::uintptr_t kFlags = 7;
+    static constexpr std::uint32_t kNone = Object::kNoRegistrySlot;
+
+    static Object* objectOf(std::uintptr_t e) { return reinterpret_cast<Object*>(e & ~kFlags); }
+    static std::uint32_t* slotOf(Object const* object)
+    {
+        return const_cast<Object*>(object)->internal_registrySlot();
+    }
+
+    std::uint32_t find(Object const* object) const;
+    bool has(Object const* object, std::uintptr_t flag) const
+    {
+        std::uint32_t const i = find(object);
+        return i != kNone && (fEntries[i] & flag) != 0;
+    }
+    std::uint32_t add(Object* object, std::uintptr_t flags);
+    void place(Object* object, std::uint32_t i);
+    // Drops flags; the entry goes when none is left.
+    void clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept;
+    void dropId(std::uint32_t i) noexcept;
+    void mapId(std::int32_t id, std::uint32_t i);
+    void unmapId(std::int32_t id) noexcept;
+    std::uint32_t entryOfId(std::int32_t id) const;
+    bool dense(std::int32_t id) const;
+    void compact() noexcept;
+
+    std::vector<std::uintptr_t> fEntries; // object pointer | flags; 0 for a tombstone
+    std::vector<std::int32_t> fIds;       // the entry's id, where it has one
+    std::vector<std::uint32_t> fDense;    // id -> entry + 1, 0 for none
+    std::unordered_map<std::int32_t, std::uint32_t> fSparse;
+    Q5X::PointerMap<std::uint32_t> fUnslotted;
+    std::size_t fTombstones = 0;
+};
+
+} // namespace standin
