@@ -19,6 +19,7 @@
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
 #include "kernel/deviant/StateCopy.h"
+#include "kernel/identity/ObjectPool.h"
 
 namespace Q5X {
 
@@ -42,6 +43,16 @@ public:
     StateBase() = default;
     StateBase(StateBase const&) = delete;
     StateBase& operator=(StateBase const&) = delete;
+
+    // The class's pool, shared with its identities; never destroyed, since
+    // states may outlive static destruction.
+    static ObjectPool& pool()
+    {
+        static auto* p = new ObjectPool();
+        return *p;
+    }
+    static void* operator new(std::size_t size) { return pool().allocateState(size); }
+    static void operator delete(void* p) noexcept { pool().releaseState(p); }
 
     // The map entries go first; then the members release the container
     // (never the model, which is not counted), and the fields below follow.

@@ -61,6 +61,13 @@ public:
 
     ~IdentityObject() override { this->releaseStates(); }
 
+    // From the class's pool, with room for the state made next beside it.
+    static void* operator new(std::size_t size)
+    {
+        return State::pool().allocateIdentity(size, sizeof(State), alignof(State));
+    }
+    static void operator delete(void* p) noexcept { State::pool().releaseIdentity(p); }
+
     char const* getVexoName(bool immutable) const override
     {
         return immutable ? Self::kImmutableValueName : Self::kValueName;

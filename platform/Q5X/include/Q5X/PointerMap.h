@@ -111,9 +111,12 @@ private:
     };
 
     std::size_t capacity() const { return fSlots ? fMask + 1 : 0; }
+    // Two multiplications: one alone spreads keys of some strides (objects
+    // packed in pools, 136 bytes apart for instance) over few home slots.
     std::size_t home(void const* key) const
     {
-        auto const h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h >> fShift) & fMask;
     }
     void place(void const* key, V value)

@@ -1,0 +1,202 @@
+#include "kernel/identity/ObjectPool.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QZ_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define QZ_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define QZ_POISON(p, n) ((void)(p), (void)(n))
+#define QZ_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace Q5X {
+
+namespace {
+// Slabs are aligned to their size, so a pointer finds its slab by masking.
+constexpr std::size_t kSlabSize = std::size_t(1) << 16;
+constexpr unsigned char kIdentityPart = 1;
+constexpr unsigned char kStatePart = 2;
+constexpr std::uint16_t kNoCell = 0xffff;
+
+constexpr std::size_t roundUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
+} // namespace
+
+// The header at a slab's base; its cell bookkeeping follows it.
+struct ObjectPool::Slab {
+    Slab* next = nullptr; // in the open list
+    Slab* prev = nullptr;
+    bool open = false;
+    std::uint32_t live = 0;      // cells with a part in use
+    std::uint32_t untouched = 0; // cells from here on were never used
+    std::uint16_t freeHead = kNoCell;
+
+    unsigned char* parts() { return reinterpret_cast<unsigned char*>(this + 1); }
+    std::uint16_t* links(std::size_t cells)
+    {
+        return reinterpret_cast<std::uint16_t*>(parts() + roundUp(cells, alignof(std::uint16_t)));
+    }
+    char* base() { return reinterpret_cast<char*>(this); }
+};
+
+void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign)
+{
+    std::size_t const align = stateAlign < alignof(void*) ? alignof(void*) : stateAlign;
+    fIdentitySize = identitySize;
+    fStateSize = stateSize;
+    fStateOffset = roundUp(identitySize, align);
+    fCellSize = roundUp(fStateOffset + stateSize, alignof(void*));
+    // As many cells as fit behind the header and its bookkeeping.
+    fCells = (kSlabSize - sizeof(Slab)) / (fCellSize + 3);
+    while (fCells > 0) {
+        fFirstCell = roundUp(sizeof(Slab) + roundUp(fCells, 2) + 2 * fCells, 64);
+        if (fFirstCell + fCells * fCellSize <= kSlabSize)
+            break;
+        --fCells;
+    }
+}
+
+ObjectPool::Slab* ObjectPool::slabOf(void const* p) const
+{
+    auto const base = reinterpret_cast<std::uintptr_t>(p) & ~(kSlabSize - 1);
+    Slab* const* slab = fSlabs.find(reinterpret_cast<void const*>(base));
+    return slab ? *slab : nullptr;
+}
+
+ObjectPool::Slab* ObjectPool::freshSlab()
+{
+    void* memory = ::operator new(kSlabSize, std::align_val_t(kSlabSize));
+    auto* slab = new (memory) Slab();
+    try {
+        fSlabs.assign(memory, slab);
+    } catch (...) {
+        slab->~Slab();
+        ::operator delete(memory, std::align_val_t(kSlabSize));
+        throw;
+    }
+    QZ_POISON(slab->base() + fFirstCell, fCells * fCellSize);
+    slab->next = fOpen;
+    if (fOpen)
+        fOpen->prev = slab;
+    fOpen = slab;
+    slab->open = true;
+    return slab;
+}
+
+void ObjectPool::releaseSlab(Slab* slab) noexcept
+{
+    if (slab->open) {
+        if (slab->prev)
+            slab->prev->next = slab->next;
+        else
+            fOpen = slab->next;
+        if (slab->next)
+            slab->next->prev = slab->prev;
+    }
+    fSlabs.erase(slab);
+    QZ_UNPOISON(slab->base() + fFirstCell, fCells * fCellSize);
+    slab->~Slab();
+    ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));
+}
+
+void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
+{
+    if (fIdentitySize == 0)
+        configure(size, stateSize, stateAlign);
+    if (size != fIdentitySize || stateSize != fStateSize || fCells == 0)
+        return ::operator new(size);
+
+    Slab* slab = fOpen ? fOpen : freshSlab();
+    std::size_t cell;
+    if (slab->freeHead != kNoCell) {
+        cell = slab->freeHead;
+        slab->freeHead = slab->links(fCells)[cell];
+    } else {
+        cell = slab->untouched++;
+    }
+    ++slab->live;
+    slab->parts()[cell] = kIdentityPart;
+    if (slab->freeHead == kNoCell && slab->untouched == fCells) {
+        // Full: out of the open list.
+        fOpen = slab->next;
+        if (fOpen)
+            fOpen->prev = nullptr;
+        slab->next = slab->prev = nullptr;
+        slab->open = false;
+    }
+    char* at = slab->base() + fFirstCell + cell * fCellSize;
+    QZ_UNPOISON(at, fIdentitySize);
+    fPending = at + fStateOffset;
+    return at;
+}
+
+void* ObjectPool::allocateState(std::size_t size)
+{
+    if (fPending && size == fStateSize) {
+        void* p = fPending;
+        fPending = nullptr;
+        Slab* slab = slabOf(p);
+        std::size_t const cell = (static_cast<char*>(p) - slab->base() - fFirstCell) / fCellSize;
+        slab->parts()[cell] |= kStatePart;
+        QZ_UNPOISON(p, fStateSize);
+        return p;
+    }
+    return ::operator new(size);
+}
+
+void ObjectPool::releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept
+{
+    unsigned char& parts = slab->parts()[cell];
+    parts = static_cast<unsigned char>(parts & ~part);
+    if (parts != 0)
+        return;
+    QZ_POISON(slab->base() + fFirstCell + cell * fCellSize, fCellSize);
+    if (--slab->live == 0) {
+        releaseSlab(slab);
+        return;
+    }
+    slab->links(fCells)[cell] = slab->freeHead;
+    slab->freeHead = static_cast<std::uint16_t>(cell);
+    if (!slab->open) {
+        slab->next = fOpen;
+        slab->prev = nullptr;
+        if (fOpen)
+            fOpen->prev = slab;
+        fOpen = slab;
+        slab->open = true;
+    }
+}
+
+void ObjectPool::releaseIdentity(void* p) noexcept
+{
+    if (!p)
+        return;
+    Slab* slab = slabOf(p);
+    if (!slab) {
+        ::operator delete(p);
+        return;
+    }
+    char* const at = static_cast<char*>(p);
+    std::size_t const cell = (at - slab->base() - fFirstCell) / fCellSize;
+    if (fPending == at + fStateOffset)
+        fPending = nullptr;
+    QZ_POISON(at, fIdentitySize);
+    releasePart(slab, cell, kIdentityPart);
+}
+
+void ObjectPool::releaseState(void* p) noexcept
+{
+    if (!p)
+        return;
+    Slab* slab = slabOf(p);
+    if (!slab) {
+        ::operator delete(p);
+        return;
+    }
+    std::size_t const cell = (static_cast<char*>(p) - slab->base() - fFirstCell) / fCellSize;
+    QZ_POISON(p, fStateSize);
+    releasePart(slab, cell, kStatePart);
+}
+
+} // namespace Q5X

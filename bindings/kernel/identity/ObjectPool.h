@@ -1,0 +1,58 @@
+#pragma once
+// The memory of one class's identities and states. Slabs of cells, each cell
+// an identity with room for one state right behind it: the state made next
+// after an identity (its root state, or its first state where it was created
+// in another deviant) takes that room, so a read that goes from the identity
+// to its state touches one block, and objects made together lie together.
+// Any other state (copies, undo snapshots, a state made again) comes from the
+// ordinary heap.
+//
+// A cell is free once both its identity and its state are gone; a slab goes
+// back to the heap with its last cell. No locks: objects are used by one
+// thread at a time.
+#include <cstddef>
+#include <cstdint>
+
+#include "Q5X/PointerMap.h"
+
+namespace Q5X {
+
+class ObjectPool {
+public:
+    ObjectPool() = default;
+    ObjectPool(ObjectPool const&) = delete;
+    ObjectPool& operator=(ObjectPool const&) = delete;
+
+    // The sizes are fixed by the first identity; another size takes the
+    // ordinary heap.
+    void* allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
+    void releaseIdentity(void* p) noexcept;
+    void* allocateState(std::size_t size);
+    void releaseState(void* p) noexcept;
+
+    // For tests: slabs held, and whether p lies in one.
+    std::size_t slabCount() const { return fSlabs.size(); }
+    bool holds(void const* p) const { return slabOf(p) != nullptr; }
+
+private:
+    struct Slab;
+
+    Slab* slabOf(void const* p) const;
+    Slab* freshSlab();
+    void releaseSlab(Slab* slab) noexcept;
+    void releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept;
+
+    void configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign);
+
+    std::size_t fStateSize = 0;    // 0 until the first identity
+    std::size_t fIdentitySize = 0;
+    std::size_t fStateOffset = 0;  // of the state within a cell
+    std::size_t fCellSize = 0;
+    std::size_t fFirstCell = 0; // offset of cell 0 within a slab
+    std::size_t fCells = 0;     // per slab
+    Slab* fOpen = nullptr;      // slabs with a free cell, the newest first
+    void* fPending = nullptr;   // the room behind the newest identity, while unused
+    PointerMap<Slab*> fSlabs;   // by base address
+};
+
+} // namespace Q5X
