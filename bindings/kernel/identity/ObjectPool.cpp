@@ -15,7 +15,9 @@ namespace Q5X {
 
 namespace {
 // Slabs are aligned to their size, so a pointer finds its slab by masking.
-constexpr std::size_t kSlabSize = std::size_t(1) << 16;
+// Small enough that the heap, not a mapping of its own, serves one with its
+// alignment, and gives back what aligning it cut off.
+constexpr std::size_t kSlabSize = std::size_t(1) << 15;
 constexpr unsigned char kIdentityPart = 1;
 constexpr unsigned char kStatePart = 2;
 constexpr std::uint16_t kNoCell = 0xffff;
@@ -95,6 +97,8 @@ void ObjectPool::releaseSlab(Slab* slab) noexcept
             slab->next->prev = slab->prev;
     }
     fSlabs.erase(slab);
+    if (fSlabs.empty())
+        fSlabs = PointerMap<Slab*>(); // the map's room goes with the last slab
     QZ_UNPOISON(slab->base() + fFirstCell, fCells * fCellSize);
     slab->~Slab();
     ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));

@@ -94,7 +94,7 @@ void ModelImpl::releaseDeviantContents(DeviantImpl* d) noexcept
     }
     for (auto& r : d->undoRecords)
         releaseCounts(*r);
-    d->undoRecords.clear();
+    std::vector<std::unique_ptr<Q5X::TransactionRecord>>().swap(d->undoRecords);
     d->transactionDepth = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ObjectRegistry.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -119,6 +121,8 @@ void ObjectRegistry::clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept
             fIds.pop_back();
             --fTombstones;
         }
+        if (fEntries.empty())
+            releaseMemory();
         return;
     }
     fEntries[i] = 0;
@@ -134,17 +138,16 @@ void ObjectRegistry::dropId(std::uint32_t i) noexcept
 
 bool ObjectRegistry::dense(std::int32_t id) const
 {
-    return id >= 0 && static_cast<std::size_t>(id) < 2 * fEntries.size() + kDenseSlack;
+    std::size_t const reach = 2 * std::max(fEntries.size(), fDense.size()) + kDenseSlack;
+    return id >= 0 && static_cast<std::size_t>(id) < reach;
 }
 
 std::uint32_t ObjectRegistry::entryOfId(std::int32_t id) const
 {
     if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
         return fDense[static_cast<std::size_t>(id)] - 1;
-    if (fSparse.empty())
-        return kNone;
-    auto it = fSparse.find(id);
-    return it == fSparse.end() ? kNone : it->second;
+    std::uint32_t const* at = fSparse.find(sparseKey(id));
+    return at ? *at : kNone;
 }
 
 void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
@@ -153,8 +156,8 @@ void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
         fDense[static_cast<std::size_t>(id)] = i + 1;
         return;
     }
-    if (auto it = fSparse.find(id); it != fSparse.end()) {
-        it->second = i;
+    if (std::uint32_t* at = fSparse.find(sparseKey(id))) {
+        *at = i;
         return;
     }
     if (dense(id)) {
@@ -163,7 +166,7 @@ void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
             fDense.resize(at + 1, 0);
         fDense[at] = i + 1;
     } else {
-        fSparse.emplace(id, i);
+        fSparse.assign(sparseKey(id), i);
     }
 }
 
@@ -173,7 +176,7 @@ void ObjectRegistry::unmapId(std::int32_t id) noexcept
         fDense[static_cast<std::size_t>(id)] = 0;
         return;
     }
-    fSparse.erase(id);
+    fSparse.erase(sparseKey(id));
 }
 
 void ObjectRegistry::registerId(Object* object, std::int32_t id)
@@ -220,13 +223,31 @@ void ObjectRegistry::compact() noexcept
                 std::int32_t const id = fIds[to];
                 if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
                     fDense[static_cast<std::size_t>(id)] = to + 1;
-                else
-                    fSparse[id] = to; // the entry exists: no allocation
+                else if (std::uint32_t* at = fSparse.find(sparseKey(id)))
+                    *at = to;
             }
         }
     }
     fEntries.resize(out);
     fIds.resize(out);
+    fTombstones = 0;
+    // A registry that shrank a lot gives its room back.
+    if (fEntries.capacity() > 4 * out) {
+        try {
+            fEntries.shrink_to_fit();
+            fIds.shrink_to_fit();
+        } catch (...) {
+        }
+    }
+}
+
+void ObjectRegistry::releaseMemory() noexcept
+{
+    std::vector<std::uintptr_t>().swap(fEntries);
+    std::vector<std::int32_t>().swap(fIds);
+    std::vector<std::uint32_t>().swap(fDense);
+    fSparse = Q5X::PointerMap<std::uint32_t>();
+    fUnslotted = Q5X::PointerMap<std::uint32_t>();
     fTombstones = 0;
 }
 
@@ -245,12 +266,7 @@ void ObjectRegistry::takeAll(std::vector<Object*>& members, std::vector<Object*>
         if (std::uint32_t* slot = slotOf(object); slot && *slot == i)
             *slot = kNone;
     }
-    std::vector<std::uintptr_t>().swap(fEntries);
-    std::vector<std::int32_t>().swap(fIds);
-    std::vector<std::uint32_t>().swap(fDense);
-    std::unordered_map<std::int32_t, std::uint32_t>().swap(fSparse);
-    fUnslotted = Q5X::PointerMap<std::uint32_t>();
-    fTombstones = 0;
+    releaseMemory();
 }
 
 } // namespace standin

@@ -7,13 +7,12 @@
 // (objects without a slot, or whose slot another model uses, are found
 // through an open-addressing map instead). Ids are dense per model and
 // index a vector; ids far outside it (negative, or far past the entries) go
-// to a map. An entry that nothing needs any more becomes a tombstone, and
+// to an open-addressing map. An entry that nothing needs any more becomes a tombstone, and
 // tombstones are compacted away once they outnumber the live entries.
 //
 // The registry takes no counts; the model counts what it lists.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "Q5X/NSInterface/ClassObjectIntf.h"
@@ -86,12 +85,19 @@ private:
     void unmapId(std::int32_t id) noexcept;
     std::uint32_t entryOfId(std::int32_t id) const;
     bool dense(std::int32_t id) const;
+    // A non-null key for the pointer map, one per id.
+    static void const* sparseKey(std::int32_t id)
+    {
+        return reinterpret_cast<void const*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(id)) + 1);
+    }
     void compact() noexcept;
+    // Only when no entry is left, or all are handed out.
+    void releaseMemory() noexcept;
 
     std::vector<std::uintptr_t> fEntries; // object pointer | flags; 0 for a tombstone
     std::vector<std::int32_t> fIds;       // the entry's id, where it has one
     std::vector<std::uint32_t> fDense;    // id -> entry + 1, 0 for none
-    std::unordered_map<std::int32_t, std::uint32_t> fSparse;
+    Q5X::PointerMap<std::uint32_t> fSparse; // keyed by sparseKey(id)
     Q5X::PointerMap<std::uint32_t> fUnslotted;
     std::size_t fTombstones = 0;
 };
