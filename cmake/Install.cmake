@@ -14,7 +14,9 @@ install(TARGETS qzmm_vlcomponent q5xplatform
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-set(QZ_HEADER_PATTERNS PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.inl")
+# Every standin/ folder holds the stand-in's test hooks, which stay in the
+# build tree.
+set(QZ_HEADER_PATTERNS PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.inl" PATTERN standin EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/mm_vlcomponent/
   DESTINATION ${QZ_INSTALL_INCLUDE_ROOT}/mm_vlcomponent
   FILES_MATCHING ${QZ_HEADER_PATTERNS})
@@ -48,6 +50,14 @@ install(FILES
 set(QZ_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH QZ_PKGCONFIG_TO_PREFIX /${QZ_PKGCONFIG_DIR} /)
 string(REGEX REPLACE "/$" "" QZ_PKGCONFIG_TO_PREFIX "${QZ_PKGCONFIG_TO_PREFIX}")
+# Boost ships no .pc file on Debian: its include directory goes into Cflags
+# unless the compiler searches it anyway.
+set(QZ_PKGCONFIG_BOOST_CFLAGS "")
+foreach(dir IN LISTS Boost_INCLUDE_DIRS)
+  if(NOT dir IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND QZ_PKGCONFIG_BOOST_CFLAGS " -I${dir}")
+  endif()
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qzmm_vlcomponent.pc.in
   ${PROJECT_BINARY_DIR}/qzmm_vlcomponent.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/qzmm_vlcomponent.pc DESTINATION ${QZ_PKGCONFIG_DIR})

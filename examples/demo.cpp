@@ -10,8 +10,8 @@
 #include "Veltrane/metamodel/vlcomponent/Initialize.h"
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
+#include "Veltrane/standin/HostHooks.h"
 #include "demo_sampletime.h"
-#include "yvVSNprintf.h"
 
 namespace {
 

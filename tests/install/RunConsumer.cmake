@@ -53,3 +53,22 @@ qz_run("compile consumer with pkg-config flags" ${QZ_CXX_COMPILER} -std=c++17 ${
   ${QZ_CONSUMER_SOURCE_DIR}/main.cpp ${pc_flags} ${link_flag_list} -Wl,-rpath,${lib_dir}
   -o ${pc_binary})
 qz_run("run pkg-config consumer" ${pc_binary})
+
+# The installed headers that include Boost compile with the pkg-config flags.
+qz_run("pkg-config cflags" ${PKG_CONFIG} --cflags qzmm_vlcomponent)
+string(STRIP "${QZ_LAST_OUTPUT}" pc_cflags)
+separate_arguments(pc_cflags UNIX_COMMAND "${pc_cflags}")
+file(GLOB_RECURSE installed_headers ${prefix}/include/*.h)
+set(boost_users 0)
+foreach(header IN LISTS installed_headers)
+  file(STRINGS ${header} boost_includes REGEX "^#include <boost/")
+  if(boost_includes)
+    math(EXPR boost_users "${boost_users} + 1")
+    file(WRITE ${QZ_WORK_DIR}/boost_user.cpp "#include \"${header}\"\n")
+    qz_run("compile ${header} with pkg-config flags" ${QZ_CXX_COMPILER} -std=c++17 ${cxx_flag_list} ${pc_cflags}
+      -fsyntax-only ${QZ_WORK_DIR}/boost_user.cpp)
+  endif()
+endforeach()
+if(boost_users EQUAL 0)
+  message(FATAL_ERROR "no installed header includes Boost: the check above tests nothing")
+endif()

@@ -18,11 +18,11 @@
 #include "Q5X/standin/RegistryHooks.h"
 #include "RaisedText.h"
 #include "Veltrane/HostMetaModel.h"
-#include "Veltrane/HostMetaModelHooks.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
+#include "Veltrane/standin/HostMetaModelHooks.h"
 
 namespace meta_package_test {
 

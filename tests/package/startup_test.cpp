@@ -17,7 +17,7 @@
 #include "Veltrane/metamodel/vlcomponent/Initialize.h"
 #include "Veltrane/metamodel/vlcomponent/ModuleObjects.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
-#include "yvVSNprintf.h"
+#include "Veltrane/standin/HostHooks.h"
 
 namespace startup_test {
 

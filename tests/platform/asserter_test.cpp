@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Q5X/Asserter.h"
+#include "Veltrane/standin/HostHooks.h"
 #include "yvVSNprintf.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "Q5X/standin/Models.h"
 #include "Q5X/standin/RegistryHooks.h"
 #include "Veltrane/HostMetaModel.h"
-#include "Veltrane/HostMetaModelHooks.h"
+#include "Veltrane/standin/HostMetaModelHooks.h"
 
 namespace registries_test {
 

@@ -2,6 +2,8 @@
 
 #include "yvVSNprintf.h"
 
+#include "Veltrane/standin/HostHooks.h"
+
 namespace standin {
 
 bool& HostHooks::failFormatting()

@@ -3,7 +3,7 @@
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/NSInterface/PackageIntf.h"
-#include "Veltrane/HostMetaModelHooks.h"
+#include "Veltrane/standin/HostMetaModelHooks.h"
 
 namespace Veltrane {
 

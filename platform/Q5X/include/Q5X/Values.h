@@ -99,3 +99,7 @@ struct ExternalToolInfo {
 };
 
 } // namespace Q5X
+
+// The object handle the values convert to and from, complete for their
+// callers (its header includes this one).
+#include "Q5X/NSInterface/ObjectIntf.h"

@@ -9,6 +9,8 @@
 #include "BRIX/SpecificEnumType.h"
 #include "BRIX/any.h"
 #include "Q5X/Handles.h"
+#include "Q5X/NSInterface/DataTypeIntf.h"
+#include "Q5X/NSInterface/ValueObjectIntf.h"
 #include "Q5X/Values.h"
 
 namespace Veltrane::metamodel::vlcomponent {

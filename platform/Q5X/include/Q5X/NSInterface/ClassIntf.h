@@ -1,6 +1,7 @@
 #pragma once
 // Metaclasses.
 #include "Q5X/NSInterface/TypeIntf.h"
+#include "Q5X/NSInterface/PackageIntf.h"
 
 namespace Q5X::NSInterface {
 

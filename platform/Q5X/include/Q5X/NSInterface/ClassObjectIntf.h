@@ -27,6 +27,7 @@ public:
     using ObjectIntf::getReadDeviantI;
     using ObjectIntf::getWriteDeviantI;
 
+    // See ObjectIntf.h on the metaclass handle.
     virtual ImmutableClass getMetaClass() const = 0;
     virtual ExternalToolInfo getExternalToolInfo(Deviant d, String const& tool) const;
     virtual void setExternalToolInfo(Deviant d, ExternalToolInfo const& info);
@@ -126,3 +127,7 @@ protected:
 
 } // namespace NSInterface
 } // namespace Q5X
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Q5X/NSInterface/ModelIntf.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Meta enumerations and their literals.
 #include "Q5X/NSInterface/DataTypeIntf.h"
+#include "Q5X/NSInterface/PackageIntf.h"
 
 namespace Q5X::NSInterface {
 

@@ -1,5 +1,6 @@
 #pragma once
 // One literal of a meta enumeration.
+#include "Q5X/NSInterface/EnumerationIntf.h"
 #include "Q5X/NSInterface/NamedElementIntf.h"
 
 namespace Q5X::NSInterface {

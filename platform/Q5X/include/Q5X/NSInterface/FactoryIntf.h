@@ -2,6 +2,10 @@
 // The meta registry's factory of meta objects. Its answers are never null
 // (a test hook may make them so); objects outlive their creation handle.
 #include "Q5X/NSInterface/FactoryObjectIntf.h"
+#include "Q5X/NSInterface/EnumerationIntf.h"
+#include "Q5X/NSInterface/EnumerationLiteralIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/NSInterface/PackageIntf.h"
 
 namespace Q5X::NSInterface {
 

@@ -5,10 +5,14 @@
 #include "Q5X/Deviant.h"
 #include "Q5X/Handles.h"
 #include "Q5X/ReferenceCountingIntf.h"
+#include "Q5X/Values.h"
 #include "kernel/cooperativevisitor/ClassMetaInfo.h"
 
+// The metaclass handle that getMetaType answers stays incomplete here: the
+// metaclass interface derives from this one, so its header cannot come
+// first. Callers include Q5X/NSInterface/ClassIntf.h (the foundation's and
+// the package's interfaces do).
 namespace Q5X {
-class String;
 namespace NSInterface {
 
 class ObjectIntf : public ReferenceCountingIntf {

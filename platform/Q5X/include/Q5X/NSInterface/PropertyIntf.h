@@ -1,6 +1,7 @@
 #pragma once
 // Meta properties.
 #include "Q5X/NSInterface/NamedElementIntf.h"
+#include "Q5X/NSInterface/TypeIntf.h"
 
 namespace Q5X::NSInterface {
 

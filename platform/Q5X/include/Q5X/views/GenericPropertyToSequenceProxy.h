@@ -4,6 +4,7 @@
 // Removing or clearing the value removes it from the property (one-sided);
 // adding to an empty proxy sets it.
 #include "Q5X/IntrospectiveMethods.h"
+#include "Q5X/NSInterface/ObjectIntf.h"
 #include "Q5X/views/ComputedSequence.h"
 
 namespace Q5X {

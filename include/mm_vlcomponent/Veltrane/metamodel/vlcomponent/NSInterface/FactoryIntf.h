@@ -2,6 +2,7 @@
 // The package factory: creates the package's objects in its model by metaclass
 // name.
 #include "Q5X/NSInterface/FactoryObjectIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSInterface {

@@ -56,3 +56,7 @@ public:
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/vlcomponent/SampleTime.h"

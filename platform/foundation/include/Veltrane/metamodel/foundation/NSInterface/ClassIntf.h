@@ -40,3 +40,7 @@ public:
 };
 
 } // namespace Veltrane::metamodel::foundation::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/foundation/Class.h"

@@ -4,6 +4,7 @@
 // object's state through this level's read/write pair, which answers null
 // on a state: states override the field accessors, identities the pair.
 #include "Q5X/IntrospectiveMethods.h"
+#include "Q5X/NSInterface/ClassIntf.h"  // every object answers its metaclass
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Veltrane/metamodel/foundation/Fwd.h"
 
@@ -43,3 +44,7 @@ public:
 };
 
 } // namespace Veltrane::metamodel::foundation::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/foundation/Element.h"

@@ -50,3 +50,8 @@ public:
 };
 
 } // namespace Veltrane::metamodel::foundation::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/foundation/NamedElement.h"
+#include "Veltrane/metamodel/foundation/Namespace.h"

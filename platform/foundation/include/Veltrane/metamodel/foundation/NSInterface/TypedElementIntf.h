@@ -41,3 +41,8 @@ public:
 };
 
 } // namespace Veltrane::metamodel::foundation::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/foundation/Type.h"
+#include "Veltrane/metamodel/foundation/TypedElement.h"
