@@ -141,7 +141,31 @@ public:
     }
 
     // Never answers null or a marker: what is not there raises.
+    // Access to the root's own state through the root, the common case, is
+    // answered inline with the checks that the full paths below would make;
+    // everything else takes them.
+    bool servesRootInline(Deviant d) const
+    {
+        return d == fRootDeviant && d.getDeviantId() == 0 && d.isValid() && isRealState(fRootState);
+    }
+
     S* getReadState(Deviant d) const
+    {
+        if (servesRootInline(d))
+            return stateOf(fRootState);
+        return readStateThroughChecks(d);
+    }
+
+    S* getWriteState(Deviant d)
+    {
+        if (servesRootInline(d) && (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly)) {
+            saveOldStateForUndo(d, fRootState);
+            return stateOf(fRootState);
+        }
+        return writeStateThroughChecks(d);
+    }
+
+    [[gnu::noinline]] S* readStateThroughChecks(Deviant d) const
     {
         checkAccess(d);
         d = effectiveDeviant(d);
@@ -153,7 +177,7 @@ public:
         return stateOf(s);
     }
 
-    S* getWriteState(Deviant d)
+    [[gnu::noinline]] S* writeStateThroughChecks(Deviant d)
     {
         checkAccess(d);
         Deviant const asked = d;
@@ -181,9 +205,13 @@ public:
 
     void saveOldStateForUndo(Deviant d, ObjectIntf* s)
     {
-        if (!d.hasUndoStack() || !d.isWithinTransaction() || d.getSavedOldStateOfObject(fOwner))
-            return;
-        d.saveOldStateOfObject(fOwner, copyState(d, s, d));
+        if (d.hasUndoStack() && d.isWithinTransaction())
+            saveSnapshotIfFirst(d, s);
+    }
+    [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
+    {
+        if (!d.getSavedOldStateOfObject(fOwner))
+            d.saveOldStateOfObject(fOwner, copyState(d, s, d));
     }
 
     // An object made in d was absent from it before: that absence is its

@@ -223,6 +223,21 @@ private:
     Integer fId = -1;
 };
 
+// A state that a level's pair of an identity answered, as the final state
+// class. The pairs answer only the class's own states (the deviation table
+// holds nothing else), so an accessor called on the result is a direct call,
+// one virtual call fewer per property access.
+template <class State, class Level>
+State const* asState(Level const* state)
+{
+    return static_cast<State const*>(state);
+}
+template <class State, class Level>
+State* asState(Level* state)
+{
+    return static_cast<State*>(state);
+}
+
 } // namespace Q5X
 
 // The read/write pair of one further level of an identity class's chain:

@@ -1,5 +1,6 @@
 // The SampleTime interface bodies and its identity class. The accessors
-// reach the state of the asked deviant through the SampleTime level's pair.
+// reach the state of the asked deviant through the SampleTime level's pair
+// and call it as the final state class.
 #include "VeltranemetamodelvlcomponentSampleTimeImpl.h"
 
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
@@ -17,6 +18,7 @@ SampleTimeImpl::~SampleTimeImpl() = default;
 namespace NSInterface {
 
 using ::Q5X::Deviant;
+using State = NSImplementation::SampleTimeDeviantImpl;
 
 bool SampleTimeIntf::hasMode(Deviant) const { return true; }
 void SampleTimeIntf::removeMode(Deviant) {}
@@ -25,18 +27,18 @@ void SampleTimeIntf::setMode(Deviant d, SampleTimeMode const& mode)
 {
     if (hasMode(d) && getMode(d) == mode)
         return;
-    getWriteDeviant(d)->setMode(d, mode);
+    ::Q5X::asState<State>(getWriteDeviant(d))->setMode(d, mode);
 }
 
-SampleTimeMode SampleTimeIntf::getMode(Deviant d) const { return getReadDeviant(d)->getMode(d); }
+SampleTimeMode SampleTimeIntf::getMode(Deviant d) const { return ::Q5X::asState<State>(getReadDeviant(d))->getMode(d); }
 
 void SampleTimeIntf::removeOnlyMode(Deviant) {}
 
 void SampleTimeIntf::setOnlyMode(Deviant d, SampleTimeMode const& mode)
 {
-    if (getReadDeviant(d)->getMode(d) == mode)
+    if (::Q5X::asState<State>(getReadDeviant(d))->getMode(d) == mode)
         return;
-    getWriteDeviant(d)->setMode(d, mode);
+    ::Q5X::asState<State>(getWriteDeviant(d))->setMode(d, mode);
 }
 
 bool SampleTimeIntf::hasPeriod(Deviant) const { return true; }
@@ -47,10 +49,13 @@ void SampleTimeIntf::setPeriod(Deviant d, ::Q5X::Real const& period)
 {
     if (hasPeriod(d) && getPeriod(d).value() == period.value())
         return;
-    getWriteDeviant(d)->setPeriod(d, period);
+    ::Q5X::asState<State>(getWriteDeviant(d))->setPeriod(d, period);
 }
 
-::Q5X::Real SampleTimeIntf::getPeriod(Deviant d) const { return getReadDeviant(d)->getPeriod(d); }
+::Q5X::Real SampleTimeIntf::getPeriod(Deviant d) const
+{
+    return ::Q5X::asState<State>(getReadDeviant(d))->getPeriod(d);
+}
 
 SampleTime SampleTimeIntf::This(Deviant d) { return SampleTime(this, d); }
 ImmutableSampleTime SampleTimeIntf::This(Deviant d) const { return ImmutableSampleTime(this, d); }

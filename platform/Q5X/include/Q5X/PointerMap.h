@@ -59,6 +59,24 @@ public:
         return true;
     }
 
+    // Inserts when the key is new, in one probe; answers the held value and
+    // whether it was inserted.
+    std::pair<V*, bool> insert(void const* key, V value)
+    {
+        if ((fSize + 1) * 2 > capacity())
+            grow();
+        std::size_t i = home(key);
+        while (fSlots[i].key) {
+            if (fSlots[i].key == key)
+                return {&fSlots[i].value, false};
+            i = (i + 1) & fMask;
+        }
+        fSlots[i].key = key;
+        fSlots[i].value = std::move(value);
+        ++fSize;
+        return {&fSlots[i].value, true};
+    }
+
     // Answers whether the key was there.
     bool erase(void const* key)
     {

@@ -1,7 +1,8 @@
 #pragma once
 // Transactions on one deviant. Nested transactions join the outermost, and
 // only the outermost acts: its commit runs the root commit hook (on the root
-// deviant) and keeps the record on the undo stack; its abort restores every
+// deviant, for every object the record names, when the model has other
+// deviants to hand the old states to) and keeps the record on the undo stack; its abort restores every
 // snapshot in reverse order and destroys the objects created in it.
 //
 // A deviant without an undo stack saves no snapshots: there, abort changes

@@ -73,15 +73,20 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
     }
     if (!state && fImpl->id != 0)
         state = FallbackToRoot;
-    if (std::size_t const* at = record->index.find(owner)) {
+    auto const [at, added] = record->index.insert(owner, record->snapshots.size());
+    if (!added) {
         NSInterface::ObjectIntf*& held = record->snapshots[*at].state;
         if (isReal(held) && held != state)
             counted->deviant_destroyState(held);
         held = state;
         return;
     }
-    record->index.assign(owner, record->snapshots.size());
-    record->snapshots.push_back({counted, state});
+    try {
+        record->snapshots.push_back({counted, state});
+    } catch (...) {
+        record->index.erase(owner);
+        throw;
+    }
     counted->incRef();
 }
 

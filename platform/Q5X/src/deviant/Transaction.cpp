@@ -1,5 +1,7 @@
 #include "Q5X/Transaction.h"
 
+#include <vector>
+
 #include "Q5X/Asserter.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 
@@ -29,10 +31,16 @@ void releaseRecord(TransactionRecord* record) noexcept
     delete record;
 }
 
-// The root commit hook for every object the record names.
+// The root commit hook for every object the record names. It hands the
+// states from before the change to the other deviants; a model without any
+// has nobody to hand them to, so the walk over the record is skipped.
 void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
 {
     Deviant const d(root);
+    std::vector<Deviant> deviants;
+    d.getAllDeviants(deviants);
+    if (deviants.size() < 2)
+        return;
     for (SnapshotEntry const& e : record.snapshots) {
         try {
             e.owner->deviant_commitTransientState(d);
