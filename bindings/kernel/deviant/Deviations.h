@@ -9,6 +9,9 @@
 // (S::Interface, whose cooperative cast turns states handed back by the
 // runtime into the class interface). S::kRootFactory is false where the root
 // state is made by the ordinary factory.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -42,7 +45,17 @@ public:
     using ObjectIntf = NSInterface::ObjectIntf;
     using Anchor = typename detail::StateAnchor<S>::type;
 
-    explicit Deviations(NSInterface::ClassObjectIntf* owner) : fOwner(owner) {}
+    // The table lives inside its owner, the identity object, at the same
+    // place in every owner of one state class; so the owner is found from
+    // the table's own address and no field holds it (an identity is a field
+    // smaller, and a read touches one cache line of its cell).
+    explicit Deviations(NSInterface::ClassObjectIntf* owner)
+    {
+        std::ptrdiff_t const offset = reinterpret_cast<char const*>(this) - reinterpret_cast<char const*>(owner);
+        if (sOwnerOffset != kNoOffset && sOwnerOffset != offset)
+            std::terminate(); // two owner layouts for one state class
+        sOwnerOffset = offset;
+    }
     Deviations(Deviations const&) = delete;
     Deviations& operator=(Deviations const&) = delete;
 
@@ -73,7 +86,7 @@ public:
 
     ObjectIntf* getState(Deviant d) const
     {
-        return d.getDeviantId() == 0 ? fRootState : castState(d.getStateOfObject(fOwner));
+        return d.getDeviantId() == 0 ? fRootState : castState(d.getStateOfObject(owner()));
     }
     S* getDeviantImpl(Deviant d) const { return stateOf(getState(d)); }
 
@@ -82,7 +95,7 @@ public:
         if (d.getDeviantId() == 0)
             fRootState = s;
         else
-            d.setStateOfObject(fOwner, s);
+            d.setStateOfObject(owner(), s);
     }
 
     // --- access ---
@@ -136,7 +149,7 @@ public:
     // the current transaction, else the root state.
     ObjectIntf* getFallbackState(Deviant d) const
     {
-        ObjectIntf* saved = castState(d.getRootDeviant().getSavedOldStateOfObject(fOwner));
+        ObjectIntf* saved = castState(d.getRootDeviant().getSavedOldStateOfObject(owner()));
         return saved ? saved : fRootState;
     }
 
@@ -173,7 +186,7 @@ public:
         if (!s || s == Deviant::FallbackToRoot)
             s = getFallbackState(d);
         if (!isRealState(s))
-            d.assertObjectNotPresentInDeviant(fOwner);
+            d.assertObjectNotPresentInDeviant(owner());
         return stateOf(s);
     }
 
@@ -183,20 +196,20 @@ public:
         Deviant const asked = d;
         d = effectiveDeviant(d);
         if (DeviantAssertions::sAssertionsEnabled)
-            d.internal_assertWritable(fOwner);
+            d.internal_assertWritable(owner());
         if (d != asked)
             checkForeignChange(asked, d);
         ObjectIntf* s = getState(d);
         if (s && s != Deviant::FallbackToRoot) {
             if (!isRealState(s))
-                d.assertObjectNotPresentInDeviant(fOwner);
+                d.assertObjectNotPresentInDeviant(owner());
             saveOldStateForUndo(d, s);
             return stateOf(s);
         }
         Deviant const root = d.getRootDeviant();
         ObjectIntf* f = getFallbackState(d);
         if (!isRealState(f))
-            d.assertObjectNotPresentInDeviant(fOwner);
+            d.assertObjectNotPresentInDeviant(owner());
         ObjectIntf* copy = copyState(d, f, root);
         setState(d, copy);
         saveOldStateForUndo(d, s);
@@ -210,8 +223,8 @@ public:
     }
     [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
     {
-        if (!d.getSavedOldStateOfObject(fOwner))
-            d.saveOldStateOfObject(fOwner, copyState(d, s, d));
+        if (!d.getSavedOldStateOfObject(owner()))
+            d.saveOldStateOfObject(owner(), copyState(d, s, d));
     }
 
     // An object made in d was absent from it before: that absence is its
@@ -258,8 +271,8 @@ public:
             for (Deviant const& d : list) {
                 if (d == root)
                     continue;
-                if (d.isWithinTransaction() && castState(d.getSavedOldStateOfObject(fOwner)) == Deviant::FallbackToRoot) {
-                    d.saveOldStateOfObject(fOwner, copyState(d, f, root));
+                if (d.isWithinTransaction() && castState(d.getSavedOldStateOfObject(owner())) == Deviant::FallbackToRoot) {
+                    d.saveOldStateOfObject(owner(), copyState(d, f, root));
                     continue;
                 }
                 ObjectIntf* held = getState(d);
@@ -316,14 +329,18 @@ public:
 
     Deviant getRootDeviant() const { return fRootDeviant; }
     void setRootDeviant(Deviant root) { fRootDeviant = root; }
-    NSInterface::ClassObjectIntf* owner() const { return fOwner; }
+    NSInterface::ClassObjectIntf* owner() const
+    {
+        return reinterpret_cast<NSInterface::ClassObjectIntf*>(
+            const_cast<char*>(reinterpret_cast<char const*>(this) - sOwnerOffset));
+    }
     ObjectIntf* rootState() const { return fRootState; }
 
     // The identity object's last words: leave the model, free the root state.
     void release() noexcept
     {
         if (!fRootDeviant.isNull())
-            fRootDeviant.removeObjectFromModel(fOwner);
+            fRootDeviant.removeObjectFromModel(owner());
         destroyState(fRootState);
         fRootState = nullptr;
     }
@@ -351,7 +368,8 @@ private:
         return *list;
     }
 
-    NSInterface::ClassObjectIntf* fOwner;
+    static constexpr std::ptrdiff_t kNoOffset = PTRDIFF_MIN;
+    static inline std::ptrdiff_t sOwnerOffset = kNoOffset;
     ObjectIntf* fRootState = nullptr;
     Deviant fRootDeviant;
 };

@@ -132,6 +132,8 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
     char* at = slab->base() + fFirstCell + cell * fCellSize;
     QZ_UNPOISON(at, fIdentitySize);
     fPending = at + fStateOffset;
+    fPendingSlab = slab;
+    fPendingCell = cell;
     return at;
 }
 
@@ -140,9 +142,7 @@ void* ObjectPool::allocateState(std::size_t size)
     if (fPending && size == fStateSize) {
         void* p = fPending;
         fPending = nullptr;
-        Slab* slab = slabOf(p);
-        std::size_t const cell = (static_cast<char*>(p) - slab->base() - fFirstCell) / fCellSize;
-        slab->parts()[cell] |= kStatePart;
+        fPendingSlab->parts()[fPendingCell] |= kStatePart;
         QZ_UNPOISON(p, fStateSize);
         return p;
     }

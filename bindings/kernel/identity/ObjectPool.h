@@ -52,6 +52,8 @@ private:
     std::size_t fCells = 0;     // per slab
     Slab* fOpen = nullptr;      // slabs with a free cell, the newest first
     void* fPending = nullptr;   // the room behind the newest identity, while unused
+    Slab* fPendingSlab = nullptr;
+    std::size_t fPendingCell = 0;
     PointerMap<Slab*> fSlabs;   // by base address
 };
 
