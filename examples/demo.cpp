@@ -11,6 +11,7 @@
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/standin/HostHooks.h"
+#include "demo_reflective.h"
 #include "demo_sampletime.h"
 
 namespace {
@@ -72,6 +73,7 @@ int main()
         showMetaPackage();
         showSampleTimeMode();
         demo::showSampleTimes();
+        demo::showReflectiveAccess();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;

@@ -195,14 +195,15 @@ private:
 };
 
 // --- the failures ---
+// Out of line and cold, so that the dispatch stays a short straight path.
 
-[[noreturn]] inline void raiseIllegalObject(Site const& site)
+[[noreturn, gnu::cold, gnu::noinline]] inline void raiseIllegalObject(Site const& site)
 {
     ::Q5X::raiseTextAt(site.source, kObjectLine, "illegal object");
 }
 
 // Id 0: the name and the function, joined as text of any length.
-[[noreturn]] inline void raiseIdZero(Site const& site, char const* function)
+[[noreturn, gnu::cold, gnu::noinline]] inline void raiseIdZero(Site const& site, char const* function)
 {
     ::Q5X::raiseTextAt(site.source, kPropertyLine,
                        std::string(site.qualifiedName) + "::" + function + " on illegal property");
@@ -210,7 +211,7 @@ private:
 
 // Any other id, as a signed number: 4294967295 reads -1. The longest text
 // (110 characters) fits the buffer.
-[[noreturn]] inline void raiseIllegalId(Site const& site, char const* function, unsigned id)
+[[noreturn, gnu::cold, gnu::noinline]] inline void raiseIllegalId(Site const& site, char const* function, unsigned id)
 {
     char text[256];
     std::snprintf(text, sizeof text, "%s::%s on illegal property with id %d", site.qualifiedName, function,
@@ -298,11 +299,13 @@ public:
     }
 
 private:
-    // Null, or not an I: refused before anything else happens.
+    // Null, or not an I: refused before anything else happens. I's class
+    // information is asked for once.
     template <class T, class O>
     static T& cast(O* object)
     {
-        void* const typed = object ? object->cast(I::classInfo()) : nullptr;
+        static ::Q5X::CooperativeVisitor::internal::ClassInfo const& info = I::classInfo();
+        void* const typed = object ? object->cast(info) : nullptr;
         if (!typed)
             raiseIllegalObject(S);
         return *static_cast<T*>(typed);
