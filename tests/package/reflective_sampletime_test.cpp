@@ -47,27 +47,50 @@ struct Place {
 };
 constexpr Place kPlaces[] = {{"root", false}, {"child in a transaction", true}};
 
-TEST(ReflectiveSampleTime, RowsMatchTheTypedAccessorsInRootAndChild)
+// A sample time of period 0.25 in a model whose deviants keep undo stacks,
+// the deviant the calls go to and the other one.
+struct Scene {
+    explicit Scene(Place const& at)
+        : s(SampleTime::create(w.model, 0.25)), child(at.child), d(child ? w.child : w.root),
+          other(child ? w.root : w.child)
+    {
+    }
+    World w{true};
+    SampleTime s;
+    bool child;
+    Deviant d;
+    Deviant other;
+};
+
+// f(scene) once per place, each in a scene of its own.
+template <class F>
+void inEachPlace(F f)
 {
     for (Place const& at : kPlaces) {
         SCOPED_TRACE(at.name);
-        World w(true);
-        SampleTime const s = SampleTime::create(w.model, 0.25);
-        Deviant const d = at.child ? w.child : w.root;
+        Scene scene(at);
+        f(scene);
+    }
+}
+
+TEST(ReflectiveSampleTime, RowsMatchTheTypedAccessorsInRootAndChild)
+{
+    inEachPlace([](Scene& scene) {
+        SampleTime const& s = scene.s;
+        Deviant const d = scene.d;
         Q5X::Transaction t(d);
         reflectiverows::checkRows(sampleTimeRows(s), objectOf(s), d);
         t.commit();
-    }
+    });
 }
 
 TEST(ReflectiveSampleTime, GetAndSetRoundTripBothAttributes)
 {
-    for (Place const& at : kPlaces) {
-        SCOPED_TRACE(at.name);
-        World w(true);
-        SampleTime const s = SampleTime::create(w.model, 0.25);
-        Deviant const d = at.child ? w.child : w.root;
-        Deviant const other = at.child ? w.root : w.child;
+    inEachPlace([](Scene& scene) {
+        World const& w = scene.w;
+        SampleTime const& s = scene.s;
+        Deviant const d = scene.d;
+        Deviant const other = scene.other;
         Q5X::Transaction t(d);
         ClassObjectIntf* const o = objectOf(s);
 
@@ -79,7 +102,7 @@ TEST(ReflectiveSampleTime, GetAndSetRoundTripBothAttributes)
         EXPECT_EQ(Q5X::Real(table().getSingleValued(o, d, kPeriod)).value(), 0.125);
         EXPECT_EQ(s->getMode(d), SampleTimeMode::CONSTANT);
         EXPECT_EQ(s->getPeriod(d).value(), 0.125);
-        if (at.child) {
+        if (scene.child) {
             EXPECT_TRUE(World::ownsState(s, w.child)) << "the first write copied the visible state";
             EXPECT_NE(World::snapshotIn(s, w.child), nullptr);
         }
@@ -103,24 +126,22 @@ TEST(ReflectiveSampleTime, GetAndSetRoundTripBothAttributes)
                   "property with id 2" + site);
         EXPECT_EQ(s->getPeriod(d).value(), 0.125);
         t.commit();
-    }
+    });
 }
 
 // has answers true unasked, even where the object is destroyed.
 TEST(ReflectiveSampleTime, HasIsTrueForBothIdsEvenOnADestroyedObject)
 {
-    for (Place const& at : kPlaces) {
-        SCOPED_TRACE(at.name);
-        World w(true);
-        SampleTime const s = SampleTime::create(w.model, 0.25);
-        Deviant const d = at.child ? w.child : w.root;
+    inEachPlace([](Scene& scene) {
+        SampleTime const& s = scene.s;
+        Deviant const d = scene.d;
         Q5X::Transaction t(d);
         s->destroy(d);
         ASSERT_FALSE(s->deviant_isValid(d));
         EXPECT_TRUE(table().hasSingleValued(objectOf(s), d, kMode));
         EXPECT_TRUE(table().hasSingleValued(objectOf(s), d, kPeriod));
         t.commit();
-    }
+    });
 }
 
 // The stored value set again writes nothing: no state in the child, no
@@ -141,11 +162,9 @@ TEST(ReflectiveSampleTime, SettingTheStoredValueWritesNothing)
 
 TEST(ReflectiveSampleTime, UndoRestoresAReflectivelySetValue)
 {
-    for (Place const& at : kPlaces) {
-        SCOPED_TRACE(at.name);
-        World w(true);
-        SampleTime const s = SampleTime::create(w.model, 0.25);
-        Deviant const d = at.child ? w.child : w.root;
+    inEachPlace([](Scene& scene) {
+        SampleTime const& s = scene.s;
+        Deviant const d = scene.d;
         {
             Q5X::Transaction t(d);
             table().setSingleValued(objectOf(s), d, kPeriod, Q5X::Real(4.0));
@@ -156,8 +175,8 @@ TEST(ReflectiveSampleTime, UndoRestoresAReflectivelySetValue)
         Q5X::Transaction::undo(d);
         EXPECT_EQ(s->getPeriod(d).value(), 0.25);
         EXPECT_EQ(s->getMode(d), SampleTimeMode::PERIODIC);
-        EXPECT_EQ(World::ownsState(s, d), !at.child) << "the child reads through the root again";
-    }
+        EXPECT_EQ(World::ownsState(s, d), !scene.child) << "the child reads through the root again";
+    });
 }
 
 } // namespace reflective_sampletime_test
