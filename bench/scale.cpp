@@ -13,7 +13,8 @@
 //     (default model, outside / inside      the state's size + push_back
 //     one transaction)
 //   destroy one by one (root with and     the case itself at 10,000 (growth)
-//     without undo stack)
+//     without undo stack, in creation
+//     order and shuffled)
 //   destroyModel()                        delete of as many objects of the
 //                                           two sizes
 //   getPeriod over 100,000 in creation    the hot root read
@@ -208,12 +209,14 @@ BENCHMARK(BM_Scale_Create)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Arguments: objects, whether the root keeps an undo stack. Destroys every
-// object one by one, in a shuffled order, outside any transaction.
+// Arguments: objects, whether the root keeps an undo stack, whether the
+// order is shuffled (else creation order). Destroys every object one by one,
+// outside any transaction.
 void BM_Scale_Destroy(benchmark::State& state)
 {
     std::size_t const n = static_cast<std::size_t>(state.range(0));
     bool const undo = state.range(1) != 0;
+    bool const shuffled = state.range(2) != 0;
     std::uint64_t allocations = 0;
     auto round = [&](std::size_t count) {
         Model const model = standin::createModel(undo);
@@ -223,7 +226,8 @@ void BM_Scale_Destroy(benchmark::State& state)
         for (std::size_t i = 0; i < count; ++i)
             objects.emplace_back(makeSampleTime(model, root, i), root);
         std::mt19937_64 random(count);
-        std::shuffle(objects.begin(), objects.end(), random);
+        if (shuffled)
+            std::shuffle(objects.begin(), objects.end(), random);
         AllocationProbe const probe;
         auto const start = TimerClock::now();
         for (SampleTime const& s : objects)
@@ -240,8 +244,8 @@ void BM_Scale_Destroy(benchmark::State& state)
     state.counters["ratio_to_baseline"] = state.counters["growth"];
 }
 BENCHMARK(BM_Scale_Destroy)
-    ->ArgsProduct({{kSmall, kLarge}, {0, 1}})
-    ->ArgNames({"objects", "undo"})
+    ->ArgsProduct({{kSmall, kLarge}, {0, 1}, {0, 1}})
+    ->ArgNames({"objects", "undo", "shuffled"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -162,7 +162,9 @@ void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
     }
     if (dense(id)) {
         auto const at = static_cast<std::size_t>(id);
-        if (at >= fDense.size())
+        if (at == fDense.size())
+            fDense.push_back(i + 1); // the usual case: the next fresh id
+        else if (at > fDense.size())
             fDense.resize(at + 1, 0);
         fDense[at] = i + 1;
     } else {

@@ -1,0 +1,78 @@
+// Where sample times live: an identity and the state made right after it
+// share one cell of the class's pool; other states come from the heap; a
+// cell is reused only once both its parts are gone, and the last object
+// takes the pool's slabs with it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
+#include "Q5X/Transaction.h"
+#include "SampleTimeWorld.h"
+
+namespace sampletime_pool_test {
+
+using namespace sampletimetest;
+using vlc::NSImplementation::SampleTimeDeviantImpl;
+
+Q5X::ObjectPool& pool() { return SampleTimeDeviantImpl::pool(); }
+
+std::uintptr_t address(void const* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+TEST(SampleTimePool, TheRootStateLiesBehindItsIdentityAndCopiesComeFromTheHeap)
+{
+    std::size_t const slabs = pool().slabCount();
+    {
+        World w(true);
+        SampleTime const s = SampleTime::create(w.model, 1.0);
+        ObjectIntf* const rootState = World::stateIn(s, w.root);
+        EXPECT_TRUE(pool().holds(s.get()));
+        EXPECT_TRUE(pool().holds(rootState));
+        std::uintptr_t const gap = address(rootState) - address(s.get());
+        EXPECT_GT(gap, 0u);
+        EXPECT_LE(gap, sizeof(vlc::NSImplementation::SampleTimeImpl) + alignof(SampleTimeDeviantImpl));
+
+        s->setPeriod(w.child, 2.0);
+        EXPECT_FALSE(pool().holds(World::stateIn(s, w.child))) << "a copy on write";
+        {
+            Q5X::Transaction t(w.root);
+            s->setPeriod(w.root, 3.0);
+            EXPECT_FALSE(pool().holds(World::snapshotIn(s, w.root))) << "an undo snapshot";
+            t.commit();
+        }
+        Q5X::Transaction::undo(w.root);
+        EXPECT_FALSE(pool().holds(World::stateIn(s, w.root))) << "the snapshot handed back";
+        EXPECT_EQ(s->getPeriod(w.root).value(), 1.0);
+        w.model->destroyModel();
+    }
+    EXPECT_EQ(pool().slabCount(), slabs);
+}
+
+// A destroyed object whose identity is still held keeps its cell: the next
+// objects take other cells; once the handle goes, nothing of it is left.
+TEST(SampleTimePool, ACellIsReusedOnlyWhenIdentityAndStateAreGone)
+{
+    std::size_t const slabs = pool().slabCount();
+    {
+        World w(false);
+        SampleTime held = SampleTime::create(w.model, 1.0);
+        held->destroy(w.root);
+        EXPECT_EQ(World::stateIn(held, w.root), Deviant::InvalidObject);
+        std::vector<SampleTime> others;
+        for (int i = 0; i < 50; ++i) {
+            others.push_back(SampleTime::create(w.model, i));
+            EXPECT_NE(others.back().get(), held.get());
+            EXPECT_EQ(others.back()->getPeriod(w.root).value(), i);
+        }
+        held = SampleTime();
+        SampleTime const next = SampleTime::create(w.model, 7.0);
+        EXPECT_EQ(next->getPeriod(w.root).value(), 7.0);
+        for (SampleTime const& s : others)
+            EXPECT_TRUE(s.isValid());
+        w.model->destroyModel();
+    }
+    EXPECT_EQ(pool().slabCount(), slabs);
+}
+
+} // namespace sampletime_pool_test
