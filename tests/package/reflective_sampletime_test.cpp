@@ -125,6 +125,10 @@ TEST(ReflectiveSampleTime, GetAndSetRoundTripBothAttributes)
                   "Assertion failed: Veltrane.metamodel.vlcomponent.SampleTime::removeOnlySingleValued on illegal "
                   "property with id 2" + site);
         EXPECT_EQ(s->getPeriod(d).value(), 0.125);
+
+        // An empty object is how the runtime clears a value: Mode reads PERIODIC.
+        table().setSingleValued(o, d, kMode, Object());
+        EXPECT_EQ(s->getMode(d), SampleTimeMode::PERIODIC);
         t.commit();
     });
 }
