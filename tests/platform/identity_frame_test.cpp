@@ -40,7 +40,7 @@ public:
 
     void internal_deviationAssign(Deviant d, Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
-        fi::TypeIntf* from = Q5X::sourceOf<fi::TypeIntf>(source, kThingSite.source, kThingSite.copySourceLine);
+        fi::TypeIntf* from = Q5X::sourceOf<fi::TypeIntf>(source, kThingSite);
         Q5X::copyNamedElementSteps(this, d, from, sourceDeviant);
         Q5X::copyElementSteps(this, d, from, sourceDeviant);
         Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);

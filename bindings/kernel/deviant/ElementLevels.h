@@ -9,7 +9,7 @@
 #include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
 #include "Veltrane/metamodel/foundation/VisibilityKind.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
-#include "kernel/deviant/StateCopy.h"
+#include "kernel/deviant/Fields.h"
 
 namespace Q5X {
 
@@ -53,9 +53,8 @@ inline void copyElementSteps(::Veltrane::metamodel::foundation::NSInterface::Ele
                              ::Veltrane::metamodel::foundation::NSInterface::ElementIntf* source,
                              Deviant sourceDeviant)
 {
-    attempt([&] {
-        copySequence(target->getOwnedComments(d), d, source->getOwnedComments(sourceDeviant), sourceDeviant);
-    });
+    using ::Veltrane::metamodel::foundation::NSInterface::ElementIntf;
+    copyList<&ElementIntf::getOwnedComments>(target, d, source, sourceDeviant);
 }
 
 // The NamedElement level's steps of a copy; the Element level's follow.
@@ -63,20 +62,10 @@ inline void copyNamedElementSteps(::Veltrane::metamodel::foundation::NSInterface
                                   ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf* source,
                                   Deviant sourceDeviant)
 {
-    attempt([&] {
-        String const name = source->getName(sourceDeviant);
-        if (name != target->getName(d))
-            target->setName(d, name);
-    });
-    attempt([&] {
-        auto const visibility = source->getVisibility(sourceDeviant);
-        if (visibility != target->getVisibility(d))
-            target->setVisibility(d, visibility);
-    });
-    attempt([&] {
-        copySequence(target->getClientDependencies(d), d, source->getClientDependencies(sourceDeviant),
-                     sourceDeviant);
-    });
+    using ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
+    copyValue<&NamedElementIntf::getName, &NamedElementIntf::setName>(target, d, source, sourceDeviant);
+    copyValue<&NamedElementIntf::getVisibility, &NamedElementIntf::setVisibility>(target, d, source, sourceDeviant);
+    copyList<&NamedElementIntf::getClientDependencies>(target, d, source, sourceDeviant);
 }
 
 } // namespace Q5X

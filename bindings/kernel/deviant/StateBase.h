@@ -23,17 +23,6 @@
 
 namespace Q5X {
 
-// Where a state class reports: its source and the lines of its checks.
-struct StateSite {
-    char const* source;
-    int hasIdLine;
-    int removeIdLine;
-    int setIdLine;
-    int getIdLine;
-    int rootFactoryLine; // createRootDeviation with another deviant than the root
-    int copySourceLine;  // internal_deviationAssign with a source of another class
-};
-
 template <class Base, StateSite const& kSite>
 class StateBase : public Base {
 public:

@@ -4,9 +4,6 @@
 // every copy (stereotypes, model, container, external id, tool infos). Each
 // step reads the source through its getters in the source's deviant and the
 // target through its getters in d, and calls only the target's setters.
-#include <cstdint>
-#include <cstring>
-
 #include "Q5X/Asserter.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
@@ -15,6 +12,17 @@
 #include "kernel/deviant/GuardedStep.h"
 
 namespace Q5X {
+
+// Where a state class reports: its source and the lines of its checks.
+struct StateSite {
+    char const* source;
+    int hasIdLine;
+    int removeIdLine;
+    int setIdLine;
+    int getIdLine;
+    int rootFactoryLine; // createRootDeviation with another deviant than the root
+    int copySourceLine;  // internal_deviationAssign with a source of another class
+};
 
 // The deviation table copies only states of one class; a source that is
 // null or of another class is an internal failure, raised at file:line.
@@ -26,19 +34,10 @@ Intf* sourceOf(NSInterface::ObjectIntf* source, char const* file, int line)
         raiseAt(file, line, "Internal Error");
     return static_cast<Intf*>(typed);
 }
-
-// A copy keeps a real exactly as the source holds it, so it compares bit
-// patterns: -0.0 differs from +0.0 (and a NaN matches only the same NaN).
-// The setters' equal-value test stays a comparison of doubles.
-inline bool sameBits(Real const& a, Real const& b)
+template <class Intf>
+Intf* sourceOf(NSInterface::ObjectIntf* source, StateSite const& site)
 {
-    double const x = a.value();
-    double const y = b.value();
-    std::uint64_t bx;
-    std::uint64_t by;
-    std::memcpy(&bx, &x, sizeof bx);
-    std::memcpy(&by, &y, sizeof by);
-    return bx == by;
+    return sourceOf<Intf>(source, site.source, site.copySourceLine);
 }
 
 // A target sequence assigned from the source's unless both hold the same.

@@ -17,15 +17,14 @@ inline constexpr ::Q5X::StateSite kSampleTimeStateSite{
     /*hasId*/ 302, /*removeId*/ 311, /*setId*/ 320, /*getId*/ 328, /*createRootDeviation*/ 464,
     /*internal_deviationAssign*/ 372};
 
-// Property 1 Mode and property 2 Period.
-class SampleTimeValues : public NSInterface::SampleTimeIntf {
-public:
+// Property 1 Mode and property 2 Period. The interface bodies reach the
+// fields directly; the accessors serve the copy.
+struct SampleTimeValues : NSInterface::SampleTimeIntf {
     void setMode(::Q5X::Deviant, SampleTimeMode const& mode) override { fMode = mode; }
     SampleTimeMode getMode(::Q5X::Deviant) const override { return fMode; }
     void setPeriod(::Q5X::Deviant, ::Q5X::Real const& period) override { fPeriod = period; }
     ::Q5X::Real getPeriod(::Q5X::Deviant) const override { return fPeriod; }
 
-private:
     SampleTimeMode fMode;
     ::Q5X::Real fPeriod;
 };

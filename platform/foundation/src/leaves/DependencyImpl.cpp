@@ -25,7 +25,7 @@ public:
     void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
         Interface* from = sourceOf(source);
-        ::Q5X::attempt([&] { ::Q5X::copySequence(getClients(d), d, from->getClients(sourceDeviant), sourceDeviant); });
+        ::Q5X::copyList<&Interface::getClients>(this, d, from, sourceDeviant);
         copyNamedElementFields(d, from, sourceDeviant);
     }
 

@@ -25,8 +25,7 @@ public:
     void internal_deviationAssign(Deviant d, ::Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
         Interface* from = sourceOf(source);
-        ::Q5X::attempt(
-            [&] { ::Q5X::copySequence(getDomainRoots(d), d, from->getDomainRoots(sourceDeviant), sourceDeviant); });
+        ::Q5X::copyList<&Interface::getDomainRoots>(this, d, from, sourceDeviant);
         copyNamedElementFields(d, from, sourceDeviant);
     }
 

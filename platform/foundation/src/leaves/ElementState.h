@@ -19,7 +19,7 @@ protected:
 
     static Intf* sourceOf(::Q5X::NSInterface::ObjectIntf* source)
     {
-        return ::Q5X::sourceOf<Intf>(source, kLeafStateSite.source, kLeafStateSite.copySourceLine);
+        return ::Q5X::sourceOf<Intf>(source, kLeafStateSite);
     }
 
     // The Element level's step of a copy, then the runtime's.

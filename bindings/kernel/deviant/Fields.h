@@ -1,0 +1,102 @@
+#pragma once
+// The per-field steps every class takes the same way: the getter and the
+// setter that writes only a changed value, over the state's field, and the
+// guarded copy steps of internal_deviationAssign over the state's accessors.
+// A class names its field or its accessors, and lists one step per field in
+// the order its properties are defined. The steps are always inlined, so that
+// each compiles to the code a class would write by hand: no call through the
+// library's PLT per field.
+#include <cstdint>
+#include <cstring>
+
+#include "Q5X/Deviant.h"
+#include "Q5X/Values.h"
+#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/StateCopy.h"
+
+namespace Q5X {
+
+// A setter's equal-value test, by the value type's own equality: a real as a
+// double (a NaN never equals, so it is always written; -0.0 equals +0.0), a
+// string by its UTF-16 units, an integer as 32 bits, anything else by ==.
+inline bool equalValue(Real const& a, Real const& b) { return a.value() == b.value(); }
+inline bool equalValue(String const& a, String const& b) { return a.utf16() == b.utf16(); }
+inline bool equalValue(Integer const& a, Integer const& b) { return a.value() == b.value(); }
+template <class T>
+bool equalValue(T const& a, T const& b)
+{
+    return a == b;
+}
+
+// A copy keeps a real exactly as the source holds it, so it compares bit
+// patterns: -0.0 differs from +0.0 (and a NaN matches only the same NaN).
+inline bool sameBits(Real const& a, Real const& b)
+{
+    double const x = a.value();
+    double const y = b.value();
+    std::uint64_t bx;
+    std::uint64_t by;
+    std::memcpy(&bx, &x, sizeof bx);
+    std::memcpy(&by, &y, sizeof by);
+    return bx == by;
+}
+
+// A copy's equal-value test: a real by its bits, anything else as a setter.
+inline bool sameCopy(Real const& a, Real const& b) { return sameBits(a, b); }
+template <class T>
+bool sameCopy(T const& a, T const& b)
+{
+    return equalValue(a, b);
+}
+
+namespace detail {
+template <class M>
+struct FieldOf;
+template <class C, class T>
+struct FieldOf<T C::*> {
+    using State = C;
+    using Type = T;
+};
+} // namespace detail
+
+// The interface bodies of a getter and a setter, over the field of the state
+// class that holds the value. The level's pair of an identity answers only
+// the class's own states, so the field is reached directly: no call into the
+// state. The setter compares with the value d shows and writes, through the
+// write state of d, only a value that differs; so an equal value copies no
+// state and takes no undo snapshot.
+template <auto Field, class I>
+[[gnu::always_inline]] inline typename detail::FieldOf<decltype(Field)>::Type readField(I const* self, Deviant d)
+{
+    using State = typename detail::FieldOf<decltype(Field)>::State;
+    return static_cast<State const*>(self->getReadDeviant(d))->*Field;
+}
+template <auto Field, class I, class T>
+[[gnu::always_inline]] inline void setIfChanged(I const* self, Deviant d, T const& value)
+{
+    using State = typename detail::FieldOf<decltype(Field)>::State;
+    if (equalValue(static_cast<State const*>(self->getReadDeviant(d))->*Field, value))
+        return;
+    static_cast<State*>(self->getWriteDeviant(d))->*Field = value;
+}
+
+// A copy step of one attribute: the target, in d, takes the source's value as
+// seen in sourceDeviant unless it holds the same already.
+template <auto Get, auto Set, class Target, class Source>
+[[gnu::always_inline]] inline void copyValue(Target* target, Deviant d, Source* source, Deviant sourceDeviant)
+{
+    attempt([&] {
+        auto const value = (source->*Get)(sourceDeviant);
+        if (!sameCopy((target->*Get)(d), value))
+            (target->*Set)(d, value);
+    });
+}
+
+// A copy step of one sequence the state embeds.
+template <auto Get, class Target, class Source>
+[[gnu::always_inline]] inline void copyList(Target* target, Deviant d, Source* source, Deviant sourceDeviant)
+{
+    attempt([&] { copySequence((target->*Get)(d), d, (source->*Get)(sourceDeviant), sourceDeviant); });
+}
+
+} // namespace Q5X
