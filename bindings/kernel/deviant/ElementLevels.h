@@ -1,11 +1,16 @@
 #pragma once
-// The stored fields of the foundation's Element and NamedElement levels in a
-// state (the owned comments; the name, the visibility and the client
-// dependencies), and their steps of a copy. Each level derives from Base,
+// The stored fields of the foundation's Element, NamedElement, Namespace and
+// Operation levels in a state (the owned comments; the name, the visibility
+// and the client dependencies; the element and namespace imports; the owned
+// parameters), and their steps of a copy. Each level derives from Base,
 // the class's interface or the layers of stored fields below it.
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
+#include "Veltrane/metamodel/foundation/ElementImport.h"
+#include "Veltrane/metamodel/foundation/NSInterface/OperationIntf.h"
+#include "Veltrane/metamodel/foundation/NamespaceImport.h"
+#include "Veltrane/metamodel/foundation/Parameter.h"
 #include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
 #include "Veltrane/metamodel/foundation/VisibilityKind.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
@@ -48,6 +53,40 @@ private:
     MultiIndexImpl<Dependency> fClientDependencies;
 };
 
+template <class Base>
+class NamespaceLevel : public Base {
+public:
+    using ElementImport = ::Veltrane::metamodel::foundation::ElementImport;
+    using NamespaceImport = ::Veltrane::metamodel::foundation::NamespaceImport;
+    using SequenceOfElementImport = ::Veltrane::metamodel::foundation::SequenceOfElementImport;
+    using SequenceOfNamespaceImport = ::Veltrane::metamodel::foundation::SequenceOfNamespaceImport;
+
+    SequenceOfElementImport getElementImports(Deviant d) override
+    {
+        return SequenceOfElementImport(&fElementImports, d);
+    }
+    SequenceOfNamespaceImport getNamespaceImports(Deviant d) override
+    {
+        return SequenceOfNamespaceImport(&fNamespaceImports, d);
+    }
+
+private:
+    MultiIndexImpl<ElementImport> fElementImports;
+    MultiIndexImpl<NamespaceImport> fNamespaceImports;
+};
+
+template <class Base>
+class OperationLevel : public Base {
+public:
+    using Parameter = ::Veltrane::metamodel::foundation::Parameter;
+    using SequenceOfParameter = ::Veltrane::metamodel::foundation::SequenceOfParameter;
+
+    SequenceOfParameter getOwnedParameters(Deviant d) override { return SequenceOfParameter(&fOwnedParameters, d); }
+
+private:
+    MultiIndexImpl<Parameter> fOwnedParameters;
+};
+
 // The Element level's step of a copy.
 inline void copyElementSteps(::Veltrane::metamodel::foundation::NSInterface::ElementIntf* target, Deviant d,
                              ::Veltrane::metamodel::foundation::NSInterface::ElementIntf* source,
@@ -66,6 +105,29 @@ inline void copyNamedElementSteps(::Veltrane::metamodel::foundation::NSInterface
     copyValue<&NamedElementIntf::getName, &NamedElementIntf::setName>(target, d, source, sourceDeviant);
     copyValue<&NamedElementIntf::getVisibility, &NamedElementIntf::setVisibility>(target, d, source, sourceDeviant);
     copyList<&NamedElementIntf::getClientDependencies>(target, d, source, sourceDeviant);
+}
+
+// The foundation Operation level's step of a copy; the Namespace level's follow.
+inline void copyOperationSteps(::Veltrane::metamodel::foundation::NSInterface::OperationIntf* target, Deviant d,
+                               ::Veltrane::metamodel::foundation::NSInterface::OperationIntf* source,
+                               Deviant sourceDeviant)
+{
+    attempt([&] {
+        copySequence(target->getOwnedParameters(d), d, source->getOwnedParameters(sourceDeviant), sourceDeviant);
+    });
+}
+
+// The Namespace level's steps of a copy; the NamedElement level's follow.
+inline void copyNamespaceSteps(::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf* target, Deviant d,
+                               ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf* source,
+                               Deviant sourceDeviant)
+{
+    attempt([&] {
+        copySequence(target->getElementImports(d), d, source->getElementImports(sourceDeviant), sourceDeviant);
+    });
+    attempt([&] {
+        copySequence(target->getNamespaceImports(d), d, source->getNamespaceImports(sourceDeviant), sourceDeviant);
+    });
 }
 
 } // namespace Q5X

@@ -4,11 +4,13 @@
 // three per-state maps (external id, applied stereotypes, tool infos), and
 // the operations that only identity objects serve.
 //
-// StateBase<Base, kSite> derives from Base, which is the class's interface
-// or a layer of stored fields over it. Layered outermost, it puts the back
-// references after every stored field, and its destructor clears the map
-// entries and releases the container before those fields go. A state is
-// never counted; identities own their root states, deviants the others.
+// StateBase<Base, kSite, kContainerBit> derives from Base, which is the
+// class's interface or a layer of stored fields over it. Layered outermost,
+// it puts the back references after every stored field, and its destructor
+// clears the map entries and releases the container before those fields go.
+// The container's has-bit (a position) comes after the class's own has-bits,
+// in the byte the layers share. A state is never counted; identities own their root
+// states, deviants the others.
 #include <unordered_map>
 
 #include "Q5X/Asserter.h"
@@ -19,12 +21,13 @@
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
 #include "kernel/deviant/StateCopy.h"
+#include "kernel/deviant/StateFlags.h"
 #include "kernel/identity/ObjectPool.h"
 
 namespace Q5X {
 
-template <class Base, StateSite const& kSite>
-class StateBase : public Base {
+template <class Base, StateSite const& kSite, unsigned kContainerBit = 0>
+class StateBase : public WithStateFlags<Base> {
 public:
     using ClassObjectIntf = NSInterface::ClassObjectIntf;
     static constexpr StateSite const& kStateSite = kSite;
@@ -90,20 +93,12 @@ public:
         return Model(fModel, d);
     }
 
-    bool hasContainerQ5X(Deviant) const override { return (fFlags & kContainerBit) != 0; }
-    void removeContainerQ5X(Deviant) override
-    {
-        fFlags &= static_cast<unsigned char>(~kContainerBit);
-        fContainer.reset();
-    }
+    bool hasContainerQ5X(Deviant) const override { return this->flag(kContainerBit); }
+    void removeContainerQ5X(Deviant) override { this->removeOptional(fContainer, kContainerBit); }
     // An empty handle clears the reference and its bit.
     void setContainerQ5X(Deviant, ClassObject const& container) override
     {
-        fContainer.set(container.get());
-        if (fContainer)
-            fFlags |= kContainerBit;
-        else
-            fFlags &= static_cast<unsigned char>(~kContainerBit);
+        this->storeOptional(fContainer, kContainerBit, container);
     }
     ClassObject getContainerQ5X(Deviant d) const override { return ClassObject(fContainer.get(), d); }
 
@@ -126,7 +121,6 @@ public:
 
 private:
     using Sparse = std::unordered_map<ClassObjectIntf const*, Generic::SequenceIntf*>;
-    static constexpr unsigned char kContainerBit = 0x01;
 
     [[noreturn]] static void notHit(int line) { raiseAt(kSite.source, line, "this code should not be hit"); }
 
@@ -167,7 +161,6 @@ private:
 
     NSInterface::ModelIntf* fModel = nullptr;
     CountedRef<ClassObjectIntf> fContainer;
-    unsigned char fFlags = 0;
 };
 
 } // namespace Q5X

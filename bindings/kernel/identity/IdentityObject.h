@@ -115,10 +115,11 @@ public:
             return;
         State* w = writeState(d);
         self().unlinkContainedSteps(d, w);
-        attempt([&] { unlinkEach(w->getOwnedComments(d), d); });
+        ClassObjectIntf const* const me = classObjectSelf();
+        attempt([&] { unlinkEach(w->getOwnedComments(d), d, me); });
         attempt([&] {
             if (w->hasAppliedStereotypeInstances(d))
-                unlinkEach(w->getAppliedStereotypeInstances(d), d);
+                unlinkEach(w->getAppliedStereotypeInstances(d), d, me);
         });
         self().unlinkReferenceSteps(d, w);
         if constexpr (std::is_base_of_v<NamedElementIntf, Interface>)
@@ -137,9 +138,13 @@ public:
             if (readState(d)->hasAppliedStereotypeInstances(d))
                 collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));
         });
+        ClassObjectIntf const* const me = classObjectSelf();
         for (ClassObject const& child : children) {
             if (child.isValid())
-                attempt([&] { child->internal_destroyContainment(d, false); });
+                attempt([&] {
+                    if (!heldElsewhere(child, d, me))
+                        child->internal_destroyContainment(d, false);
+                });
         }
         detach(d, removeFromContainer);
         attempt([&] {
@@ -174,6 +179,12 @@ protected:
 
     State* readState(Deviant d) const { return fDeviations.getReadState(d); }
     State* writeState(Deviant d) const { return const_cast<Deviations<State>&>(fDeviations).getWriteState(d); }
+
+    // This object as the class object its children name as their container.
+    ClassObjectIntf const* classObjectSelf() const
+    {
+        return static_cast<ClassObjectIntf const*>(this->cast(ClassObjectIntf::classInfo()));
+    }
 
     // The class's own walker steps; none by default.
     void unlinkContainedSteps(Deviant, State*) {}

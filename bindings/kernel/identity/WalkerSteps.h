@@ -24,12 +24,37 @@ std::vector<X> elementsOf(ImmutableSequence<X> const& sequence)
     return elements;
 }
 
-// Every contained object unlinks its own references in d.
+// A contained object that another valid container holds in d was adopted
+// there (setters adopt a child without taking it from its old owner): this
+// container's walkers only let go of it, they neither unlink nor destroy it.
+// self is the walking object as a class object.
 template <class X>
-void unlinkEach(ImmutableSequence<X> const& sequence, Deviant d)
+bool heldElsewhere(X const& child, Deviant d, NSInterface::ClassObjectIntf const* self)
 {
-    for (X const& element : elementsOf(sequence))
-        element->internal_unlinkReferences(d);
+    if (!child.get() || !child->deviant_isValid(d))
+        return false;
+    ClassObject const container = child->getContainerQ5X(d);
+    return container.get() && container.get() != self && container.isValid();
+}
+
+// Every contained object unlinks its own references in d (no validity test:
+// their walkers make it), unless another container holds it.
+template <class X>
+void unlinkEach(ImmutableSequence<X> const& sequence, Deviant d, NSInterface::ClassObjectIntf const* self)
+{
+    for (X const& element : elementsOf(sequence)) {
+        if (!heldElsewhere(element, d, self))
+            element->internal_unlinkReferences(d);
+    }
+}
+
+// A single-valued containment's object unlinks its references when it is
+// valid in d and no other container holds it.
+template <class X>
+void unlinkContained(X const& child, Deviant d, NSInterface::ClassObjectIntf const* self)
+{
+    if (child.isValid() && !heldElsewhere(child, d, self))
+        child->internal_unlinkReferences(d);
 }
 
 // Moves a containment's elements into the list of children to destroy, then

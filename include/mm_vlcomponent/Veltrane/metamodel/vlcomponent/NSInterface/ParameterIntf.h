@@ -1,8 +1,13 @@
 #pragma once
 // A parameter or parameter argument: a data attribute without properties of
 // its own.
-#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/InterfaceFrame.h"
+#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+class Parameter;
+class ImmutableParameter;
+} // namespace Veltrane::metamodel::vlcomponent
 
 namespace Veltrane::metamodel::vlcomponent::NSInterface {
 
@@ -19,7 +24,23 @@ public:
     virtual ParameterIntf const* getReadDeviantI(::Q5X::Deviant, ParameterIntf const*) const { return nullptr; }
     virtual ParameterIntf* getWriteDeviantI(::Q5X::Deviant, ParameterIntf const*) const { return nullptr; }
 
+    // Handles on this object in d.
+    Parameter This(::Q5X::Deviant d);
+    ImmutableParameter This(::Q5X::Deviant d) const;
+
+    // The state of d, through this level's pair: read, respectively writable.
+    ParameterIntf const* getReadDeviant(::Q5X::Deviant d) const { return getReadDeviantI(d, this); }
+    ParameterIntf* getWriteDeviant(::Q5X::Deviant d) const { return getWriteDeviantI(d, this); }
+
+    // Makes this state, in d, equal to source as seen in sourceDeviant.
+    void internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
+                                  ::Q5X::Deviant sourceDeviant) override;
+
     Q5X_DECLARE_CAST_SUPPORT(ParameterIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSInterface
+
+// The handles this interface answers by value, complete for its callers
+// (their headers include this one).
+#include "Veltrane/metamodel/vlcomponent/Parameter.h"

@@ -1,0 +1,81 @@
+// The Operation interface bodies and its identity class. The bodies reach
+// the state of the object they are called on through the Operation level's
+// pair, so runnables and function ports take them unchanged.
+#include "VeltranemetamodelvlcomponentOperationImpl.h"
+
+#include "Veltrane/metamodel/vlcomponent/Operation.h"
+#include "kernel/identity/WalkerSteps.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+
+namespace NSImplementation {
+
+OperationImpl::~OperationImpl() = default;
+
+::Q5X::ImmutableClass OperationImpl::metaClass() { return ImmutableOperation::MetaClass(); }
+
+void OperationImpl::unlinkContainedSteps(::Q5X::Deviant d, OperationDeviantImpl* w)
+{
+    ::Q5X::NSInterface::ClassObjectIntf const* const me = classObjectSelf();
+    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getOwnedParameters(d), d, me); });
+    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getElementImports(d), d, me); });
+    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getNamespaceImports(d), d, me); });
+}
+
+void OperationImpl::collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children)
+{
+    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getOwnedParametersWithoutAssociation(d)); });
+    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getElementImportsWithoutAssociation(d)); });
+    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getNamespaceImportsWithoutAssociation(d)); });
+}
+
+} // namespace NSImplementation
+
+namespace NSInterface {
+
+using ::Q5X::Boolean;
+using ::Q5X::Deviant;
+using ::Q5X::String;
+
+bool OperationIntf::hasBody(Deviant) const { return true; }
+void OperationIntf::removeBody(Deviant) {}
+
+// Texts compare by their UTF-16 units: a case or a trailing blank is written.
+void OperationIntf::setBody(Deviant d, String const& body)
+{
+    if (hasBody(d) && getBody(d) == body)
+        return;
+    getWriteDeviant(d)->setBody(d, body);
+}
+
+String OperationIntf::getBody(Deviant d) const { return getReadDeviant(d)->getBody(d); }
+
+bool OperationIntf::hasLanguage(Deviant) const { return true; }
+void OperationIntf::removeLanguage(Deviant) {}
+
+void OperationIntf::setLanguage(Deviant d, String const& language)
+{
+    if (hasLanguage(d) && getLanguage(d) == language)
+        return;
+    getWriteDeviant(d)->setLanguage(d, language);
+}
+
+String OperationIntf::getLanguage(Deviant d) const { return getReadDeviant(d)->getLanguage(d); }
+
+bool OperationIntf::hasIsStatic(Deviant) const { return true; }
+void OperationIntf::removeIsStatic(Deviant) {}
+
+void OperationIntf::setIsStatic(Deviant d, Boolean const& value)
+{
+    if (hasIsStatic(d) && isStatic(d).value() == value.value())
+        return;
+    getWriteDeviant(d)->setIsStatic(d, value);
+}
+
+Boolean OperationIntf::isStatic(Deviant d) const { return getReadDeviant(d)->isStatic(d); }
+
+Operation OperationIntf::This(Deviant d) { return Operation(this, d); }
+ImmutableOperation OperationIntf::This(Deviant d) const { return ImmutableOperation(this, d); }
+
+} // namespace NSInterface
+} // namespace Veltrane::metamodel::vlcomponent
