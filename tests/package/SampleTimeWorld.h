@@ -1,7 +1,7 @@
 #pragma once
-// A model for the sample-time tests: its root deviant, a child deviant and
-// the probes that show whether a deviant holds a state of its own and
-// whether it saved an undo snapshot.
+// A model for the tests of the package's classes: its root deviant, a child
+// deviant and the probes that show whether a deviant holds a state of its
+// own of an object and whether it saved an undo snapshot.
 #include <cmath>
 
 #include "Q5X/NSInterface/ModelIntf.h"
@@ -23,22 +23,36 @@ struct World {
     {
     }
 
-    // The state d holds of the object itself (a marker where it has none).
-    static ObjectIntf* stateIn(SampleTime const& s, Deviant d) { return s->internal_getDeviation(d); }
-    static bool ownsState(SampleTime const& s, Deviant d)
+    // The probes take the handle of any class. The state d holds of the
+    // object itself (a marker where it has none).
+    template <class H>
+    static ObjectIntf* stateIn(H const& s, Deviant d)
+    {
+        return s->internal_getDeviation(d);
+    }
+    template <class H>
+    static bool ownsState(H const& s, Deviant d)
     {
         ObjectIntf* held = stateIn(s, d);
         return held && held != Deviant::FallbackToRoot && held != Deviant::InvalidObject;
     }
     // The state d holds, as the class's interface.
-    static vlc::NSInterface::SampleTimeIntf* stateAs(SampleTime const& s, Deviant d)
+    template <class H>
+    static typename H::Interface* stateAs(H const& s, Deviant d)
     {
-        ObjectIntf* held = stateIn(s, d);
-        return static_cast<vlc::NSInterface::SampleTimeIntf*>(
-            held->cast(vlc::NSInterface::SampleTimeIntf::classInfo()));
+        using I = typename H::Interface;
+        return static_cast<I*>(stateIn(s, d)->cast(I::classInfo()));
     }
-    static ObjectIntf* snapshotIn(SampleTime const& s, Deviant d) { return d.getSavedOldStateOfObject(s.get()); }
-    bool listed(SampleTime const& s, Deviant d) const { return model->getObjects(d).contains(Q5X::ClassObject(s.get(), d)); }
+    template <class H>
+    static ObjectIntf* snapshotIn(H const& s, Deviant d)
+    {
+        return d.getSavedOldStateOfObject(s.get());
+    }
+    template <class H>
+    bool listed(H const& s, Deviant d) const
+    {
+        return model->getObjects(d).contains(Q5X::ClassObject(s.get(), d));
+    }
 
     Model model;
     Deviant root;

@@ -27,7 +27,15 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentOperationMeta"};
-using Reflective = reflective::Frame<NSInterface::OperationIntf, reflective::kNoRows<NSInterface::OperationIntf>, kSite>;
+using NSInterface::OperationIntf;
+using Rows = reflective::Rows<OperationIntf>;
+constexpr reflective::Row<OperationIntf> kRows[] = {
+    {},
+    Rows::required<&OperationIntf::getBody, &OperationIntf::setBody, &OperationIntf::removeBody>(),
+    Rows::required<&OperationIntf::getLanguage, &OperationIntf::setLanguage, &OperationIntf::removeLanguage>(),
+    Rows::required<&OperationIntf::isStatic, &OperationIntf::setIsStatic, &OperationIntf::removeIsStatic>(),
+};
+using Reflective = reflective::Frame<OperationIntf, kRows, kSite>;
 
 } // namespace
 

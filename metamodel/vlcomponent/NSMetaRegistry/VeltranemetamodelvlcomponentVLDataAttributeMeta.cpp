@@ -28,7 +28,19 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentVLDataAttributeMeta"};
-using Reflective = reflective::Frame<NSInterface::VLDataAttributeIntf, reflective::kNoRows<NSInterface::VLDataAttributeIntf>, kSite>;
+using V = NSInterface::VLDataAttributeIntf;
+using Rows = reflective::Rows<V>;
+// Type is a reference, so it has the one-sided pair.
+constexpr reflective::Row<V> kRows[] = {
+    {},
+    Rows::required<&V::getQID, &V::setQID, &V::removeQID>(),
+    Rows::required<&V::getVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
+                   &V::setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
+                   &V::removeVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
+                   &V::setOnlyVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
+                   &V::removeOnlyVeltrane_metamodel_vlcomponent_VLDataAttribute_Type>(),
+};
+using Reflective = reflective::Frame<V, kRows, kSite>;
 
 } // namespace
 

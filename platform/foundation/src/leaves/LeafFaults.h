@@ -19,6 +19,8 @@ public:
     static int live() { return sLive; }
 
 protected:
+    static void noteWalk(::Q5X::NSInterface::ClassObjectIntf const* leaf, ::standin::LeafWalker walker,
+                         bool removeFromContainer);
     void failIfAsked(::standin::LeafWalker walker) const;
 
 private:

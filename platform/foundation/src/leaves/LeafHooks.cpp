@@ -4,12 +4,20 @@
 
 #include "LeafFaults.h"
 #include "Q5X/Asserter.h"
+#include "Q5X/standin/CallLog.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 
 namespace Veltrane::metamodel::foundation::detail {
 
 namespace {
 constexpr char const* kSource = "Veltrane/metamodel/foundation/NSImplementation/LeafHooks";
+}
+
+void LeafFaults::noteWalk(::Q5X::NSInterface::ClassObjectIntf const* leaf, ::standin::LeafWalker walker,
+                          bool removeFromContainer)
+{
+    if (::standin::callLogEnabled())
+        ::standin::leafWalkLog().push_back({leaf, walker, removeFromContainer});
 }
 
 void LeafFaults::failIfAsked(::standin::LeafWalker walker) const
@@ -34,5 +42,11 @@ void setLeafWalkerFailure(Q5X::ClassObject const& leaf, LeafWalker walker, Walke
 }
 
 int liveFoundationLeaves() { return Veltrane::metamodel::foundation::detail::LeafFaults::live(); }
+
+std::vector<LeafWalk>& leafWalkLog()
+{
+    static std::vector<LeafWalk> walks;
+    return walks;
+}
 
 } // namespace standin

@@ -23,14 +23,18 @@ public:
 
     void internal_unlinkReferences(Deviant d) override
     {
-        if (this->deviant_isValid(d))
-            failIfAsked(::standin::LeafWalker::Unlink);
+        if (!this->deviant_isValid(d))
+            return;
+        noteWalk(this, ::standin::LeafWalker::Unlink, false);
+        failIfAsked(::standin::LeafWalker::Unlink);
     }
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
     {
-        if (this->deviant_isValid(d))
+        if (this->deviant_isValid(d)) {
+            noteWalk(this, ::standin::LeafWalker::DestroyContainment, removeFromContainer);
             failIfAsked(::standin::LeafWalker::DestroyContainment);
+        }
         Frame::internal_destroyContainment(d, removeFromContainer);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Test hooks of the foundation's leaf objects (comments, imports,
 // dependencies, parameters, types, value specifications, domains).
+#include <vector>
+
 #include "Q5X/Handles.h"
 #include "Q5X/standin/StereotypeObjects.h"
 
@@ -14,5 +16,14 @@ void setLeafWalkerFailure(Q5X::ClassObject const& leaf, LeafWalker walker, Walke
 
 // Leaf identities alive in the process.
 int liveFoundationLeaves();
+
+// Every walker call a leaf found itself valid in, in order, while the call
+// log is switched on (standin::callLogEnabled()).
+struct LeafWalk {
+    Q5X::NSInterface::ClassObjectIntf const* leaf;
+    LeafWalker walker;
+    bool removeFromContainer; // DestroyContainment only
+};
+std::vector<LeafWalk>& leafWalkLog();
 
 } // namespace standin
