@@ -16,6 +16,7 @@
 #include "Veltrane/metamodel/foundation/ValueType.h"
 #include "kernel/deviant/CountedRef.h"
 #include "kernel/deviant/ElementLevels.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateFlags.h"
 
@@ -80,18 +81,10 @@ using DataAttributeBlock = ElementLevel<NamedElementLevel<DataAttributeFields<Ba
 template <class I>
 void copyDataAttributeSteps(I* target, Deviant d, I* source, Deviant sourceDeviant)
 {
-    attempt([&] {
-        String const qid = source->getQID(sourceDeviant);
-        if (qid != target->getQID(d))
-            target->setQID(d, qid);
-    });
+    copyValue<&I::getQID, &I::setQID>(target, d, source, sourceDeviant);
     copyReference<&I::getVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
                   &I::setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type>(target, d, source, sourceDeviant);
-    attempt([&] {
-        Boolean const value = source->isStatic(sourceDeviant);
-        if (value.value() != target->isStatic(d).value())
-            target->setIsStatic(d, value);
-    });
+    copyValue<&I::isStatic, &I::setIsStatic>(target, d, source, sourceDeviant);
     copyOptionalReference<&I::hasDefaultValue, &I::getDefaultValue, &I::setDefaultValue, &I::removeDefaultValue>(
         target, d, source, sourceDeviant);
     copyOptionalReference<&I::hasOwnedType, &I::getOwnedType, &I::setOwnedType, &I::removeOwnedType>(

@@ -8,10 +8,10 @@
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
 #include "Veltrane/metamodel/foundation/ElementImport.h"
+#include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
 #include "Veltrane/metamodel/foundation/NSInterface/OperationIntf.h"
 #include "Veltrane/metamodel/foundation/NamespaceImport.h"
 #include "Veltrane/metamodel/foundation/Parameter.h"
-#include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
 #include "Veltrane/metamodel/foundation/VisibilityKind.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/Fields.h"
@@ -112,9 +112,8 @@ inline void copyOperationSteps(::Veltrane::metamodel::foundation::NSInterface::O
                                ::Veltrane::metamodel::foundation::NSInterface::OperationIntf* source,
                                Deviant sourceDeviant)
 {
-    attempt([&] {
-        copySequence(target->getOwnedParameters(d), d, source->getOwnedParameters(sourceDeviant), sourceDeviant);
-    });
+    using ::Veltrane::metamodel::foundation::NSInterface::OperationIntf;
+    copyList<&OperationIntf::getOwnedParameters>(target, d, source, sourceDeviant);
 }
 
 // The Namespace level's steps of a copy; the NamedElement level's follow.
@@ -122,12 +121,9 @@ inline void copyNamespaceSteps(::Veltrane::metamodel::foundation::NSInterface::N
                                ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf* source,
                                Deviant sourceDeviant)
 {
-    attempt([&] {
-        copySequence(target->getElementImports(d), d, source->getElementImports(sourceDeviant), sourceDeviant);
-    });
-    attempt([&] {
-        copySequence(target->getNamespaceImports(d), d, source->getNamespaceImports(sourceDeviant), sourceDeviant);
-    });
+    using ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf;
+    copyList<&NamespaceIntf::getElementImports>(target, d, source, sourceDeviant);
+    copyList<&NamespaceIntf::getNamespaceImports>(target, d, source, sourceDeviant);
 }
 
 } // namespace Q5X

@@ -80,6 +80,18 @@ template <auto Field, class I, class T>
     static_cast<State*>(self->getWriteDeviant(d))->*Field = value;
 }
 
+// The same over the state's accessors, for a body that classes with
+// different states share (an operation's and a runnable's, every data
+// attribute's): no one field can be named there, so the state's virtual
+// getter and setter reach it.
+template <auto Get, auto Set, class I, class T>
+[[gnu::always_inline]] inline void setIfChangedVia(I const* self, Deviant d, T const& value)
+{
+    if (equalValue((self->getReadDeviant(d)->*Get)(d), value))
+        return;
+    (self->getWriteDeviant(d)->*Set)(d, value);
+}
+
 // A copy step of one attribute: the target, in d, takes the source's value as
 // seen in sourceDeviant unless it holds the same already.
 template <auto Get, auto Set, class Target, class Source>

@@ -1,9 +1,11 @@
 // The Operation interface bodies and its identity class. The bodies reach
 // the state of the object they are called on through the Operation level's
-// pair, so runnables and function ports take them unchanged.
+// pair and the state's accessors, so runnables and function ports take them
+// unchanged.
 #include "VeltranemetamodelvlcomponentOperationImpl.h"
 
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/identity/WalkerSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
@@ -36,42 +38,31 @@ namespace NSInterface {
 using ::Q5X::Boolean;
 using ::Q5X::Deviant;
 using ::Q5X::String;
-
-bool OperationIntf::hasBody(Deviant) const { return true; }
-void OperationIntf::removeBody(Deviant) {}
+using ::Q5X::setIfChangedVia;
 
 // Texts compare by their UTF-16 units: a case or a trailing blank is written.
-void OperationIntf::setBody(Deviant d, String const& body)
+bool OperationIntf::hasBody(Deviant) const { return true; }
+void OperationIntf::removeBody(Deviant) {}
+void OperationIntf::setBody(Deviant d, String const& v)
 {
-    if (hasBody(d) && getBody(d) == body)
-        return;
-    getWriteDeviant(d)->setBody(d, body);
+    setIfChangedVia<&OperationIntf::getBody, &OperationIntf::setBody>(this, d, v);
 }
-
 String OperationIntf::getBody(Deviant d) const { return getReadDeviant(d)->getBody(d); }
 
 bool OperationIntf::hasLanguage(Deviant) const { return true; }
 void OperationIntf::removeLanguage(Deviant) {}
-
-void OperationIntf::setLanguage(Deviant d, String const& language)
+void OperationIntf::setLanguage(Deviant d, String const& v)
 {
-    if (hasLanguage(d) && getLanguage(d) == language)
-        return;
-    getWriteDeviant(d)->setLanguage(d, language);
+    setIfChangedVia<&OperationIntf::getLanguage, &OperationIntf::setLanguage>(this, d, v);
 }
-
 String OperationIntf::getLanguage(Deviant d) const { return getReadDeviant(d)->getLanguage(d); }
 
 bool OperationIntf::hasIsStatic(Deviant) const { return true; }
 void OperationIntf::removeIsStatic(Deviant) {}
-
-void OperationIntf::setIsStatic(Deviant d, Boolean const& value)
+void OperationIntf::setIsStatic(Deviant d, Boolean const& v)
 {
-    if (hasIsStatic(d) && isStatic(d).value() == value.value())
-        return;
-    getWriteDeviant(d)->setIsStatic(d, value);
+    setIfChangedVia<&OperationIntf::isStatic, &OperationIntf::setIsStatic>(this, d, v);
 }
-
 Boolean OperationIntf::isStatic(Deviant d) const { return getReadDeviant(d)->isStatic(d); }
 
 Operation OperationIntf::This(Deviant d) { return Operation(this, d); }

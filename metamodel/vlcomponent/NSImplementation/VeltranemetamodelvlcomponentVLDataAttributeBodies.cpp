@@ -6,6 +6,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
 #include "Veltrane/metamodel/vlcomponent/VLDataAttribute.h"
 #include "kernel/bodies/OneWayReference.h"
+#include "kernel/deviant/Fields.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSInterface {
 
@@ -28,9 +29,7 @@ void VLDataAttributeIntf::removeQID(Deviant) {}
 
 void VLDataAttributeIntf::setQID(Deviant d, String const& qid)
 {
-    if (hasQID(d) && getQID(d) == qid)
-        return;
-    getWriteDeviant(d)->setQID(d, qid);
+    ::Q5X::setIfChangedVia<&VLDataAttributeIntf::getQID, &VLDataAttributeIntf::setQID>(this, d, qid);
 }
 
 String VLDataAttributeIntf::getQID(Deviant d) const { return getReadDeviant(d)->getQID(d); }

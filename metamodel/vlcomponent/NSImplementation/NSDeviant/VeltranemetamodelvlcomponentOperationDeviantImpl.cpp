@@ -3,8 +3,7 @@
 // steps.
 #include "VeltranemetamodelvlcomponentOperationDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
-#include "kernel/deviant/StateCopy.h"
+#include "kernel/deviant/Fields.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 
@@ -15,21 +14,10 @@ OperationDeviantImpl::~OperationDeviantImpl() = default;
 void copyOperationBlock(NSInterface::OperationIntf* target, ::Q5X::Deviant d, NSInterface::OperationIntf* source,
                         ::Q5X::Deviant sourceDeviant)
 {
-    ::Q5X::attempt([&] {
-        ::Q5X::String const body = source->getBody(sourceDeviant);
-        if (body != target->getBody(d))
-            target->setBody(d, body);
-    });
-    ::Q5X::attempt([&] {
-        ::Q5X::String const language = source->getLanguage(sourceDeviant);
-        if (language != target->getLanguage(d))
-            target->setLanguage(d, language);
-    });
-    ::Q5X::attempt([&] {
-        ::Q5X::Boolean const value = source->isStatic(sourceDeviant);
-        if (value.value() != target->isStatic(d).value())
-            target->setIsStatic(d, value);
-    });
+    using NSInterface::OperationIntf;
+    ::Q5X::copyValue<&OperationIntf::getBody, &OperationIntf::setBody>(target, d, source, sourceDeviant);
+    ::Q5X::copyValue<&OperationIntf::getLanguage, &OperationIntf::setLanguage>(target, d, source, sourceDeviant);
+    ::Q5X::copyValue<&OperationIntf::isStatic, &OperationIntf::setIsStatic>(target, d, source, sourceDeviant);
     ::Q5X::copyOperationSteps(target, d, source, sourceDeviant);
     ::Q5X::copyNamespaceSteps(target, d, source, sourceDeviant);
     ::Q5X::copyNamedElementSteps(target, d, source, sourceDeviant);
@@ -42,8 +30,7 @@ void NSInterface::OperationIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5
                                                           ::Q5X::Deviant sourceDeviant)
 {
     using NSImplementation::kOperationStateSite;
-    OperationIntf* from =
-        ::Q5X::sourceOf<OperationIntf>(source, kOperationStateSite.source, kOperationStateSite.copySourceLine);
+    OperationIntf* from = ::Q5X::sourceOf<OperationIntf>(source, kOperationStateSite);
     NSImplementation::copyOperationBlock(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }

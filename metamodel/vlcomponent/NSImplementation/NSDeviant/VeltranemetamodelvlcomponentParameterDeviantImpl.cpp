@@ -11,9 +11,7 @@ NSImplementation::ParameterDeviantImpl::~ParameterDeviantImpl() = default;
 void NSInterface::ParameterIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                           ::Q5X::Deviant sourceDeviant)
 {
-    using NSImplementation::kParameterStateSite;
-    ParameterIntf* from =
-        ::Q5X::sourceOf<ParameterIntf>(source, kParameterStateSite.source, kParameterStateSite.copySourceLine);
+    auto* from = ::Q5X::sourceOf<ParameterIntf>(source, NSImplementation::kParameterStateSite);
     ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }
