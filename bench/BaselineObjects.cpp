@@ -11,7 +11,21 @@ public:
 private:
     std::uint32_t fValue;
 };
+
+class FieldTextSource final : public TextSource {
+public:
+    explicit FieldTextSource(std::u16string text) : fText(std::move(text)) {}
+    std::u16string text() const override { return fText; }
+
+private:
+    std::u16string fText;
+};
 } // namespace
+
+std::unique_ptr<TextSource> makeTextSource(std::u16string text)
+{
+    return std::make_unique<FieldTextSource>(std::move(text));
+}
 
 std::unique_ptr<ValueSource> makeValueSource(std::uint32_t value)
 {

@@ -3,6 +3,7 @@
 // another translation unit so that the call through it cannot be devirtualized.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace qzbench {
 
@@ -19,5 +20,14 @@ public:
 };
 
 std::unique_ptr<ValueSource> makeValueSource(std::uint32_t value);
+
+// A virtual call that answers a copy of a stored text.
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    virtual std::u16string text() const = 0;
+};
+
+std::unique_ptr<TextSource> makeTextSource(std::u16string text);
 
 } // namespace qzbench

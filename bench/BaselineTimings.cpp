@@ -43,6 +43,39 @@ double virtualCallNs(std::int64_t iterations)
     return ns / static_cast<double>(iterations);
 }
 
+double virtualTextCopyNs(std::size_t length, std::int64_t iterations)
+{
+    std::unique_ptr<TextSource> source = makeTextSource(std::u16string(length, u'x'));
+    TextSource* p = source.get();
+    std::size_t sum = 0;
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        benchmark::DoNotOptimize(p);
+        sum += p->text().size();
+    }
+    double const ns = nsSince(start);
+    benchmark::DoNotOptimize(sum);
+    return ns / static_cast<double>(iterations);
+}
+
+double textEqualityNs(std::size_t length, std::int64_t iterations)
+{
+    std::u16string const a(length, u'x');
+    std::u16string const b(length, u'x');
+    std::u16string const* pa = &a;
+    std::u16string const* pb = &b;
+    std::size_t equal = 0;
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        benchmark::DoNotOptimize(pa);
+        benchmark::DoNotOptimize(pb);
+        equal += *pa == *pb;
+    }
+    double const ns = nsSince(start);
+    benchmark::DoNotOptimize(equal);
+    return ns / static_cast<double>(iterations);
+}
+
 double mapFindFieldNs(std::size_t n, std::int64_t iterations)
 {
     FieldMap const& data = fieldMap(n);

@@ -35,6 +35,10 @@ FieldMap const& fieldMap(std::size_t n);
 
 // One virtual call returning a field, through a plain pointer.
 double virtualCallNs(std::int64_t iterations);
+// One virtual call returning a copy of a stored text of the given length.
+double virtualTextCopyNs(std::size_t length, std::int64_t iterations);
+// An equality of two std::u16string of the given length that hold the same.
+double textEqualityNs(std::size_t length, std::int64_t iterations);
 // An unordered_map find plus a field read, over n keys in random order.
 double mapFindFieldNs(std::size_t n, std::int64_t iterations);
 // new of an object of the given size plus a push_back into kept capacity.

@@ -26,6 +26,7 @@
 
 #include "../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "AllocationCounter.h"
+#include "Batches.h"
 #include "BaselineTimings.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/Transaction.h"
@@ -47,7 +48,9 @@ using SampleTimeIntf = vlc::NSInterface::SampleTimeIntf;
 
 constexpr std::size_t kStateSize = sizeof(vlc::NSImplementation::SampleTimeDeviantImpl);
 constexpr std::size_t kIdentitySize = sizeof(vlc::NSImplementation::SampleTimeImpl);
-constexpr std::int64_t kBatch = 1000;
+using qzbench::Batches;
+using qzbench::kBatch;
+using qzbench::runBatches;
 
 struct SampleTimes {
     using Object = SampleTimeIntf;
@@ -119,33 +122,6 @@ WriteWorld& writeWorld()
         std::shuffle(world->objects.begin(), world->objects.end(), random);
     }
     return *world;
-}
-
-// Batches of kBatch operations, each timed on its own between an untimed
-// preparation and an untimed tidying. Answers the operations timed and the
-// time per operation.
-struct Batches {
-    std::int64_t done = 0;
-    double nsPerOp = 0;
-};
-
-template <class Prepare, class Timed, class Tidy>
-Batches runBatches(benchmark::State& state, Prepare prepare, Timed timed, Tidy tidy)
-{
-    Batches b;
-    double total = 0;
-    for (auto _ : state) {
-        prepare();
-        auto const start = TimerClock::now();
-        timed();
-        double const ns = nsSince(start);
-        tidy();
-        total += ns;
-        state.SetIterationTime(ns * 1e-9);
-        b.done += kBatch;
-    }
-    b.nsPerOp = b.done ? total / static_cast<double>(b.done) : 0.0;
-    return b;
 }
 
 // Every object written once in the child, which holds no state of its own
