@@ -11,6 +11,7 @@
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/standin/HostHooks.h"
+#include "demo_operations.h"
 #include "demo_reflective.h"
 #include "demo_sampletime.h"
 
@@ -74,6 +75,7 @@ int main()
         showSampleTimeMode();
         demo::showSampleTimes();
         demo::showReflectiveAccess();
+        demo::showOperationsAndParameters();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;

@@ -80,6 +80,8 @@ std::string textOf(Q5X::SequenceRef const& values)
     return text + "]";
 }
 
+} // namespace
+
 // Each class level with the properties it declares, as many as its
 // metaclass owns; a level whose metaclass the runtime has not made is
 // passed over.
@@ -103,6 +105,8 @@ void printObject(char const* name, ClassObjectIntf* object, IntrospectiveMethods
     }
     std::printf("\n");
 }
+
+namespace {
 
 void printAll(char const* step, std::initializer_list<vlc::SampleTime> times, Deviant d)
 {

@@ -1,7 +1,16 @@
 #pragma once
 // The reflective part of the demonstration.
 
+#include "Q5X/Deviant.h"
+#include "Q5X/IntrospectiveMethods.h"
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+
 namespace demo {
+
+// Prints one object through its class's reflective table and those of its
+// superclasses, each level with the properties it declares.
+void printObject(char const* name, Q5X::NSInterface::ClassObjectIntf* object, Q5X::IntrospectiveMethods const& table,
+                 Q5X::Deviant d);
 
 // Sample times printed by a generic printer that knows no class: it walks
 // each object's metaclass description and reads every property by its id.
