@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "AllocationCounter.h"
 #include "BaselineTimings.h"
 
 namespace qzbench {
@@ -35,6 +36,26 @@ Batches runBatches(benchmark::State& state, Prepare prepare, Timed timed, Tidy t
         b.done += kBatch;
     }
     b.nsPerOp = b.done ? total / static_cast<double>(b.done) : 0.0;
+    return b;
+}
+
+// Batches of creates, with the heap blocks each create asks for; the
+// counters ns_per_create and allocations_per_create report both.
+template <class Create, class Tidy>
+Batches createBatches(benchmark::State& state, Create create, Tidy tidy)
+{
+    std::uint64_t allocations = 0;
+    Batches const b = runBatches(
+        state, [] {},
+        [&] {
+            std::uint64_t const before = allocationCount();
+            create();
+            allocations += allocationCount() - before;
+        },
+        tidy);
+    state.counters["ns_per_create"] = b.nsPerOp;
+    state.counters["allocations_per_create"] =
+        b.done ? static_cast<double>(allocations) / static_cast<double>(b.done) : 0;
     return b;
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "Batches.h"
 #include "BaselineTimings.h"
 #include "Q5X/standin/Models.h"
@@ -133,14 +132,8 @@ struct Made {
 void BM_Parameter_Create(benchmark::State& state)
 {
     Made made;
-    std::uint64_t allocations = 0;
-    Batches const b = runBatches(
-        state, [] {},
-        [&] {
-            std::uint64_t const before = qzbench::allocationCount();
-            made.createParameters();
-            allocations += qzbench::allocationCount() - before;
-        },
+    Batches const b = qzbench::createBatches(
+        state, [&] { made.createParameters(); },
         [&] {
             made.destroy();
             made.clear();
@@ -151,9 +144,6 @@ void BM_Parameter_Create(benchmark::State& state)
             made.destroy();
             made.clear();
         });
-    state.counters["ns_per_create"] = b.nsPerOp;
-    state.counters["allocations_per_create"] =
-        b.done ? static_cast<double>(allocations) / static_cast<double>(b.done) : 0;
     reportRatio(state, b.nsPerOp, baselineNs);
 }
 BENCHMARK(BM_Parameter_Create)->UseManualTime();

@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
-#include "AllocationCounter.h"
 #include "Batches.h"
 #include "BaselineTimings.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
@@ -197,20 +196,12 @@ struct Made {
 void BM_SampleTime_Create(benchmark::State& state)
 {
     Made made;
-    std::uint64_t allocations = 0;
-    Batches const b = runBatches(
-        state, [] {},
-        [&] {
-            std::uint64_t const before = qzbench::allocationCount();
-            made.create();
-            allocations += qzbench::allocationCount() - before;
-        },
+    Batches const b = qzbench::createBatches(
+        state, [&] { made.create(); },
         [&] {
             made.destroy();
             made.objects.clear();
         });
-    state.counters["ns_per_create"] = b.nsPerOp;
-    state.counters["allocations_per_create"] = b.done ? static_cast<double>(allocations) / static_cast<double>(b.done) : 0;
     reportRatio(state, b.nsPerOp, qzbench::newAndPushBackNs(kIdentitySize, b.done));
 }
 BENCHMARK(BM_SampleTime_Create)->UseManualTime();

@@ -32,26 +32,31 @@ void unlinkDataAttributeType(State* w, Deviant d, IntrospectiveMethods const* ta
     });
 }
 
+namespace detail {
+// A single containment's object, when valid, joins the children; this end
+// is cleared with its one-sided setter.
+template <class Handle, class Object, class Get, class SetOnly>
+void collectSingle(Object* object, Deviant d, std::vector<ClassObject>& children, Get get, SetOnly setOnly)
+{
+    attempt([&] {
+        Handle const child = (object->*get)(d);
+        if (!child.isValid())
+            return;
+        children.emplace_back(child);
+        (object->*setOnly)(d, Handle());
+    });
+}
+} // namespace detail
+
 // object is the identity itself: its own getters and one-sided setters.
 template <class Object>
 void collectDataAttributeContained(Object* object, Deviant d, std::vector<ClassObject>& children)
 {
     using ::Veltrane::metamodel::foundation::Type;
     using ::Veltrane::metamodel::foundation::ValueSpecification;
-    attempt([&] {
-        ValueSpecification const value = object->getDefaultValue(d);
-        if (!value.isValid())
-            return;
-        children.emplace_back(value);
-        object->setOnlyDefaultValue(d, ValueSpecification());
-    });
-    attempt([&] {
-        Type const type = object->getOwnedType(d);
-        if (!type.isValid())
-            return;
-        children.emplace_back(type);
-        object->setOnlyOwnedType(d, Type());
-    });
+    detail::collectSingle<ValueSpecification>(object, d, children, &Object::getDefaultValue,
+                                              &Object::setOnlyDefaultValue);
+    detail::collectSingle<Type>(object, d, children, &Object::getOwnedType, &Object::setOnlyOwnedType);
 }
 
 } // namespace Q5X
