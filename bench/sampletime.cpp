@@ -24,8 +24,8 @@
 #include <random>
 #include <vector>
 
-#include "../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "Batches.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "BaselineTimings.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/Transaction.h"

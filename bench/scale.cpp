@@ -38,7 +38,7 @@
 #include <random>
 #include <vector>
 
-#include "../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "AllocationCounter.h"
 #include "BaselineTimings.h"
 #include "Q5X/NSInterface/FactoryIntf.h"

@@ -2,21 +2,7 @@
 // class information, at load.
 #include "StartUp.h"
 #include "Veltrane/metamodel/vlcomponent/Initialize.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FunctionPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+#include "ClassInterfaces.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
 
@@ -32,36 +18,10 @@ struct NameBinding {
 
 // Package type id order, without the enumeration.
 constexpr NameBinding kBindings[] = {
-    {&NSInterface::ModelIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableModel",
-     "Veltrane.metamodel.vlcomponent.Model"},
-    {&NSInterface::ParameterIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableParameter",
-     "Veltrane.metamodel.vlcomponent.Parameter"},
-    {&NSInterface::DataStoreIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableDataStore",
-     "Veltrane.metamodel.vlcomponent.DataStore"},
-    {&NSInterface::DataPortIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableDataPort",
-     "Veltrane.metamodel.vlcomponent.DataPort"},
-    {&NSInterface::FunctionPortIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableFunctionPort",
-     "Veltrane.metamodel.vlcomponent.FunctionPort"},
-    {&NSInterface::InterRateDataIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableInterRateData",
-     "Veltrane.metamodel.vlcomponent.InterRateData"},
-    {&NSInterface::RunnableIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableRunnable",
-     "Veltrane.metamodel.vlcomponent.Runnable"},
-    {&NSInterface::VLDataAttributeIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableVLDataAttribute",
-     "Veltrane.metamodel.vlcomponent.VLDataAttribute"},
-    {&NSInterface::FactoryIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableFactory",
-     "Veltrane.metamodel.vlcomponent.Factory"},
-    {&NSInterface::SampleTimeIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableSampleTime",
-     "Veltrane.metamodel.vlcomponent.SampleTime"},
-    {&NSInterface::ApplicationIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableApplication",
-     "Veltrane.metamodel.vlcomponent.Application"},
-    {&NSInterface::NamespaceIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableNamespace",
-     "Veltrane.metamodel.vlcomponent.Namespace"},
-    {&NSInterface::TaskIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableTask",
-     "Veltrane.metamodel.vlcomponent.Task"},
-    {&NSInterface::OperationIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableOperation",
-     "Veltrane.metamodel.vlcomponent.Operation"},
-    {&NSInterface::ClockIntf::classInfo, "Veltrane.metamodel.vlcomponent.ImmutableClock",
-     "Veltrane.metamodel.vlcomponent.Clock"},
+#define QZ_METACLASS(Name, ...)                                                                    \
+    {&NSInterface::Name##Intf::classInfo, "Veltrane.metamodel.vlcomponent.Immutable" #Name, \
+     "Veltrane.metamodel.vlcomponent." #Name},
+#include "ClassList.h"
 };
 
 // Runs at load. The package is initialized first whatever order the linker

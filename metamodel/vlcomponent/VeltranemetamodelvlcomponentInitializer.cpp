@@ -8,9 +8,9 @@
 #include "Q5X/SequenceType.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/TypeInfoRegistry.h"
+#include "MetaSlots.h"
 #include "StartUp.h"
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
-#include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -22,8 +22,8 @@ constexpr char const* kPrefix = "Veltrane.metamodel.vlcomponent.";
 // The metaclasses in package type id order (1 to 16 without 15, the
 // enumeration).
 constexpr char const* kMetaclassNames[] = {
-    "Model",   "Parameter",  "DataStore",   "DataPort",  "FunctionPort", "InterRateData", "Runnable", "VLDataAttribute",
-    "Factory", "SampleTime", "Application", "Namespace", "Task",         "Operation",     "Clock",
+#define QZ_METACLASS(Name, ...) #Name,
+#include "ClassList.h"
 };
 
 void registerIterator(std::string const& lastComponent)

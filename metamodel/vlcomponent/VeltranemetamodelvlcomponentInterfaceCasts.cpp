@@ -2,41 +2,15 @@
 // table lists the interface's own record, then its bases from the nearest
 // to the runtime's counting interface; Second<> marks the three bases that
 // sit in a second subobject and get a cast of their own.
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FunctionPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
+#include "ClassInterfaces.h"
 #include "ClassTags.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 
 namespace NSImplementation {
-unsigned modelIntfClassTag() { return classTagOf<NSInterface::ModelIntf>(); }
-unsigned parameterIntfClassTag() { return classTagOf<NSInterface::ParameterIntf>(); }
-unsigned dataStoreIntfClassTag() { return classTagOf<NSInterface::DataStoreIntf>(); }
-unsigned dataPortIntfClassTag() { return classTagOf<NSInterface::DataPortIntf>(); }
-unsigned functionPortIntfClassTag() { return classTagOf<NSInterface::FunctionPortIntf>(); }
-unsigned interRateDataIntfClassTag() { return classTagOf<NSInterface::InterRateDataIntf>(); }
-unsigned runnableIntfClassTag() { return classTagOf<NSInterface::RunnableIntf>(); }
-unsigned vLDataAttributeIntfClassTag() { return classTagOf<NSInterface::VLDataAttributeIntf>(); }
-unsigned factoryIntfClassTag() { return classTagOf<NSInterface::FactoryIntf>(); }
-unsigned sampleTimeIntfClassTag() { return classTagOf<NSInterface::SampleTimeIntf>(); }
-unsigned applicationIntfClassTag() { return classTagOf<NSInterface::ApplicationIntf>(); }
-unsigned namespaceIntfClassTag() { return classTagOf<NSInterface::NamespaceIntf>(); }
-unsigned taskIntfClassTag() { return classTagOf<NSInterface::TaskIntf>(); }
-unsigned operationIntfClassTag() { return classTagOf<NSInterface::OperationIntf>(); }
-unsigned clockIntfClassTag() { return classTagOf<NSInterface::ClockIntf>(); }
+#define QZ_METACLASS(Name, name, ...) \
+    unsigned name##IntfClassTag() { return classTagOf<NSInterface::Name##Intf>(); }
+#include "ClassList.h"
 } // namespace NSImplementation
 
 namespace NSInterface {

@@ -3,6 +3,8 @@
 // them, destruction, and the accessors.
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 
+#include "ClassIds.h"
+#include "MetaDescriptions.h"
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/MetaTags.h"
 #include "Q5X/NSInterface/ClassIntf.h"
@@ -16,7 +18,6 @@
 #include "Veltrane/metamodel/vlcomponent/Factory.h"
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
-#include "Veltrane/metamodel/vlcomponent/MetaDescriptions.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
 #include "Veltrane/metamodel/vlcomponent/Namespace.h"
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
@@ -45,33 +46,44 @@ using CreateMeta = void (*)(::Q5X::Factory, ::Q5X::Package);
 using UpdateMeta = void (*)(::Q5X::Factory);
 using DestroyMeta = void (*)(::Q5X::Factory, ::Q5X::Package);
 
+struct MetaFunctions {
+    TypeId id;
+    CreateMeta create;
+    UpdateMeta update; // none for the enumeration
+    DestroyMeta destroy;
+};
+
+// Package type id order, which is also the order of destruction.
+constexpr MetaFunctions kFunctions[] = {
+#define QZ_METACLASS(Name, ...) \
+    {TypeId::Name, &staticCreate##Name##Meta, &staticUpdate##Name##Meta, &staticDestroy##Name##Meta},
+#define QZ_ENUMERATION(Name, Id) {TypeId::Name, &staticCreate##Name##Meta, nullptr, &staticDestroy##Name##Meta},
+#include "ClassList.h"
+};
+
+MetaFunctions const& functionsOf(TypeId id)
+{
+    for (MetaFunctions const& f : kFunctions)
+        if (f.id == id)
+            return f;
+    return kFunctions[0]; // unreachable: the orders below name listed ids only
+}
+
 // Every base metaclass comes before its subclasses.
-constexpr CreateMeta kCreationOrder[] = {
-    &staticCreateSampleTimeModeMeta, &staticCreateModelMeta,         &staticCreateVLDataAttributeMeta,
-    &staticCreateParameterMeta,      &staticCreateDataStoreMeta,     &staticCreateDataPortMeta,
-    &staticCreateOperationMeta,      &staticCreateRunnableMeta,      &staticCreateFunctionPortMeta,
-    &staticCreateInterRateDataMeta,  &staticCreateFactoryMeta,       &staticCreateSampleTimeMeta,
-    &staticCreateApplicationMeta,    &staticCreateNamespaceMeta,     &staticCreateTaskMeta,
-    &staticCreateClockMeta,
+constexpr TypeId kCreationOrder[] = {
+    TypeId::SampleTimeMode, TypeId::Model,       TypeId::VLDataAttribute, TypeId::Parameter,
+    TypeId::DataStore,      TypeId::DataPort,    TypeId::Operation,       TypeId::Runnable,
+    TypeId::FunctionPort,   TypeId::InterRateData, TypeId::Factory,       TypeId::SampleTime,
+    TypeId::Application,    TypeId::Namespace,   TypeId::Task,            TypeId::Clock,
 };
+static_assert(namesEachOnce(kCreationOrder, kListedIds));
 
-constexpr UpdateMeta kUpdateOrder[] = {
-    &staticUpdateModelMeta,        &staticUpdateVLDataAttributeMeta, &staticUpdateParameterMeta,
-    &staticUpdateDataStoreMeta,    &staticUpdateDataPortMeta,        &staticUpdateOperationMeta,
-    &staticUpdateRunnableMeta,     &staticUpdateFunctionPortMeta,    &staticUpdateInterRateDataMeta,
-    &staticUpdateFactoryMeta,      &staticUpdateSampleTimeMeta,      &staticUpdateApplicationMeta,
-    &staticUpdateNamespaceMeta,    &staticUpdateTaskMeta,            &staticUpdateClockMeta,
+constexpr TypeId kUpdateOrder[] = {
+    TypeId::Model,    TypeId::VLDataAttribute, TypeId::Parameter,  TypeId::DataStore,   TypeId::DataPort,
+    TypeId::Operation, TypeId::Runnable,       TypeId::FunctionPort, TypeId::InterRateData, TypeId::Factory,
+    TypeId::SampleTime, TypeId::Application,   TypeId::Namespace,  TypeId::Task,        TypeId::Clock,
 };
-
-// Package type id order.
-constexpr DestroyMeta kDestructionOrder[] = {
-    &staticDestroyModelMeta,        &staticDestroyParameterMeta,    &staticDestroyDataStoreMeta,
-    &staticDestroyDataPortMeta,     &staticDestroyFunctionPortMeta, &staticDestroyInterRateDataMeta,
-    &staticDestroyRunnableMeta,     &staticDestroyVLDataAttributeMeta, &staticDestroyFactoryMeta,
-    &staticDestroySampleTimeMeta,   &staticDestroyApplicationMeta,  &staticDestroyNamespaceMeta,
-    &staticDestroyTaskMeta,         &staticDestroyOperationMeta,    &staticDestroySampleTimeModeMeta,
-    &staticDestroyClockMeta,
-};
+static_assert(namesEachOnce(kUpdateOrder, kMetaclassIds));
 
 ::Q5X::Model metaRegistry()
 {
@@ -173,14 +185,14 @@ void staticCreateVlcomponentMetaPackage(::Q5X::Factory factory, ::Q5X::Package p
     package->setName(d, ::Q5X::String(kPackageName));
     package->setUri(d, ::Q5X::DomainRegistry::instance().getDomainCanonicalUri(kPackageName));
     attach(package, parent);
-    for (CreateMeta create : kCreationOrder)
-        create(factory, package);
+    for (TypeId id : kCreationOrder)
+        functionsOf(id).create(factory, package);
 }
 
 void staticUpdateVlcomponentMetaPackage(::Q5X::Factory factory)
 {
-    for (UpdateMeta update : kUpdateOrder)
-        update(factory);
+    for (TypeId id : kUpdateOrder)
+        functionsOf(id).update(factory);
     applyTags();
 }
 
@@ -194,8 +206,8 @@ void staticDestroyVlcomponentMetaPackage(::Q5X::Factory factory, ::Q5X::Package)
     // the package whole.
     if (::Q5X::DeviantAssertions::sAssertionsEnabled)
         d.internal_assertWritable(sMetaPackage);
-    for (DestroyMeta destroy : kDestructionOrder)
-        destroy(factory, package);
+    for (MetaFunctions const& f : kFunctions)
+        f.destroy(factory, package);
     sMetaPackage->destroy(d);
     sMetaPackage = nullptr;
 }

@@ -2,22 +2,10 @@
 // getters of the three packages' tables that meta references name.
 #include "Veltrane/metamodel/vlcomponent/PackageTables.h"
 
+#include <iterator>
+
 #include "Veltrane/metamodel/foundation/PackageTables.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/FunctionPortIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
-#include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+#include "ClassInterfaces.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 
@@ -30,26 +18,32 @@ using namespace NSInterface;
 
 constexpr unsigned kTypeCount = 18;
 
+// Package type id order: slot 0 and the one after the last id stay empty.
 constexpr ::Q5X::IntrospectiveMethods* gEntries[kTypeCount] = {
-    nullptr,                                     // 0
-    &ModelIntf::sIntrospectiveMethods,           // 1
-    &ParameterIntf::sIntrospectiveMethods,       // 2
-    &DataStoreIntf::sIntrospectiveMethods,       // 3
-    &DataPortIntf::sIntrospectiveMethods,        // 4
-    &FunctionPortIntf::sIntrospectiveMethods,    // 5
-    &InterRateDataIntf::sIntrospectiveMethods,   // 6
-    &RunnableIntf::sIntrospectiveMethods,        // 7
-    &VLDataAttributeIntf::sIntrospectiveMethods, // 8
-    &FactoryIntf::sIntrospectiveMethods,         // 9
-    &SampleTimeIntf::sIntrospectiveMethods,      // 10
-    &ApplicationIntf::sIntrospectiveMethods,     // 11
-    &NamespaceIntf::sIntrospectiveMethods,       // 12
-    &TaskIntf::sIntrospectiveMethods,            // 13
-    &OperationIntf::sIntrospectiveMethods,       // 14
-    &sSampleTimeModeIntrospectiveMethods,        // 15
-    &ClockIntf::sIntrospectiveMethods,           // 16
-    nullptr,                                     // 17
+    nullptr,
+#define QZ_METACLASS(Name, ...) &Name##Intf::sIntrospectiveMethods,
+#define QZ_ENUMERATION(Name, Id) &s##Name##IntrospectiveMethods,
+#include "ClassList.h"
+    nullptr,
 };
+
+// Every entry sits at its own type id.
+constexpr unsigned kEntryIds[] = {
+    0,
+#define QZ_METACLASS(Name, name, Id, ...) Id,
+#define QZ_ENUMERATION(Name, Id) Id,
+#include "ClassList.h"
+    kTypeCount - 1,
+};
+static_assert(std::size(kEntryIds) == kTypeCount);
+constexpr bool atTheirIds()
+{
+    for (unsigned i = 0; i < kTypeCount; ++i)
+        if (kEntryIds[i] != i)
+            return false;
+    return true;
+}
+static_assert(atTheirIds(), "the class list is in package type id order without gaps");
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../../bench/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Transaction.h"

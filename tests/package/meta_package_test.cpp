@@ -20,7 +20,7 @@
 #include "Veltrane/HostMetaModel.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
-#include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
+#include "vlcomponent/MetaSlots.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
 #include "Veltrane/standin/HostMetaModelHooks.h"
 

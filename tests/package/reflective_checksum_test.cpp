@@ -3,7 +3,7 @@
 // null element, which must never stand for a 0 of the checksum.
 #include <gtest/gtest.h>
 
-#include "../../metamodel/vlcomponent/NSMetaRegistry/ChecksumFilter.h"
+#include "vlcomponent/NSMetaRegistry/ChecksumFilter.h"
 #include "BRIX/bad_any_cast.h"
 #include "Q5X/NSInterface/ValueObjectIntf.h"
 #include "kernel/containers/sequence/UnionFilterTables.h"

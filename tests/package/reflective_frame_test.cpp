@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "../../metamodel/vlcomponent/NSMetaRegistry/ChecksumFilter.h"
-#include "../../metamodel/vlcomponent/NSMetaRegistry/ReflectiveFrame.h"
+#include "vlcomponent/NSMetaRegistry/ChecksumFilter.h"
+#include "vlcomponent/NSMetaRegistry/ReflectiveFrame.h"
 #include "BRIX/bad_any_cast.h"
 #include "BindingTestObjects.h"
 #include "PackageTestObjects.h"

@@ -15,7 +15,7 @@
 #include "RaisedText.h"
 #include "SampleTimeWorld.h"
 #include "TestClassObject.h"
-#include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
+#include "vlcomponent/MetaSlots.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 
 namespace sample_time_mode_test {

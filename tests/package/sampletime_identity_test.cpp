@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "../../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/standin/StereotypeObjects.h"
 #include "RaisedText.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "Q5X/Transaction.h"
 #include "SampleTimeWorld.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../metamodel/vlcomponent/StartUp.h"
+#include "vlcomponent/StartUp.h"
 #include "Q5X/Cleanup.h"
 #include "Q5X/Deviant.h"
 #include "Q5X/ModelCache.h"

@@ -11,7 +11,7 @@
 #include "Q5X/Handles.h"
 #include "Q5X/IntrospectiveMethods.h"
 #include "Q5X/NSInterface/ClassIntf.h"
-#include "Veltrane/metamodel/vlcomponent/MetaDescriptions.h"
+#include "../MetaDescriptions.h"
 #include "Veltrane/metamodel/vlcomponent/PackageTables.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation::meta {

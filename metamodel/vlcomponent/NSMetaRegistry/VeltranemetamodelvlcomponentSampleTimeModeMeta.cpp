@@ -3,7 +3,7 @@
 #include "Q5X/NSInterface/EnumerationLiteralIntf.h"
 #include "Q5X/NSInterface/FactoryIntf.h"
 #include "Q5X/NSInterface/PackageIntf.h"
-#include "Veltrane/metamodel/vlcomponent/MetaDescriptions.h"
+#include "../MetaDescriptions.h"
 #include "Veltrane/metamodel/vlcomponent/PackageTables.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

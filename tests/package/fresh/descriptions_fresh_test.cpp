@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "../RaisedText.h"
-#include "../metaclasses_table.h"
+#include "RaisedText.h"
+#include "metaclasses_table.h"
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/Initialize.h"
 #include "Q5X/NSInterface/EnumerationLiteralIntf.h"

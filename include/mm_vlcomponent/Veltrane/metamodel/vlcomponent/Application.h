@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetApplicationMeta();
+} // namespace NSImplementation
+
 class ImmutableApplication : public ImmutableValue<NSInterface::ApplicationIntf, &NSImplementation::staticGetApplicationMeta> {
 public:
     using ImmutableValue::ImmutableValue;

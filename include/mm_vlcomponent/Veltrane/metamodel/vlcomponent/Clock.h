@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetClockMeta();
+} // namespace NSImplementation
+
 class ImmutableClock : public ImmutableValue<NSInterface::ClockIntf, &NSImplementation::staticGetClockMeta> {
 public:
     using ImmutableValue::ImmutableValue;

@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetDataPortMeta();
+} // namespace NSImplementation
+
 class ImmutableDataPort : public ImmutableValue<NSInterface::DataPortIntf, &NSImplementation::staticGetDataPortMeta> {
 public:
     using ImmutableValue::ImmutableValue;

@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetDataStoreMeta();
+} // namespace NSImplementation
+
 class ImmutableDataStore : public ImmutableValue<NSInterface::DataStoreIntf, &NSImplementation::staticGetDataStoreMeta> {
 public:
     using ImmutableValue::ImmutableValue;

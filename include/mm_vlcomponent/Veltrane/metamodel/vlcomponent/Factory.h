@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetFactoryMeta();
+} // namespace NSImplementation
+
 class ImmutableFactory : public ImmutableValue<NSInterface::FactoryIntf, &NSImplementation::staticGetFactoryMeta> {
 public:
     using ImmutableValue::ImmutableValue;

@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetFunctionPortMeta();
+} // namespace NSImplementation
+
 class ImmutableFunctionPort : public ImmutableValue<NSInterface::FunctionPortIntf, &NSImplementation::staticGetFunctionPortMeta> {
 public:
     using ImmutableValue::ImmutableValue;

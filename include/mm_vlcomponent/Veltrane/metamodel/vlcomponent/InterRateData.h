@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetInterRateDataMeta();
+} // namespace NSImplementation
+
 class ImmutableInterRateData : public ImmutableValue<NSInterface::InterRateDataIntf, &NSImplementation::staticGetInterRateDataMeta> {
 public:
     using ImmutableValue::ImmutableValue;

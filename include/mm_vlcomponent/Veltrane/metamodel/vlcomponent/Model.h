@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetModelMeta();
+} // namespace NSImplementation
+
 class ImmutableModel : public ImmutableValue<NSInterface::ModelIntf, &NSImplementation::staticGetModelMeta> {
 public:
     using ImmutableValue::ImmutableValue;

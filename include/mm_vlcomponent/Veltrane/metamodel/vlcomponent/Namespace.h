@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetNamespaceMeta();
+} // namespace NSImplementation
+
 class ImmutableNamespace : public ImmutableValue<NSInterface::NamespaceIntf, &NSImplementation::staticGetNamespaceMeta> {
 public:
     using ImmutableValue::ImmutableValue;

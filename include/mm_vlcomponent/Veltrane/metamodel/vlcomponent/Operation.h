@@ -6,6 +6,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetOperationMeta();
+} // namespace NSImplementation
+
 class ImmutableOperation : public ImmutableValue<NSInterface::OperationIntf, &NSImplementation::staticGetOperationMeta> {
 public:
     using ImmutableValue::ImmutableValue;

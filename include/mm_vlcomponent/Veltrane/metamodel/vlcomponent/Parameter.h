@@ -7,6 +7,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetParameterMeta();
+} // namespace NSImplementation
+
 class ImmutableParameter : public ImmutableValue<NSInterface::ParameterIntf, &NSImplementation::staticGetParameterMeta> {
 public:
     using ImmutableValue::ImmutableValue;

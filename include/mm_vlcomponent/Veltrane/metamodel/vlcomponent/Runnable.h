@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetRunnableMeta();
+} // namespace NSImplementation
+
 class ImmutableRunnable : public ImmutableValue<NSInterface::RunnableIntf, &NSImplementation::staticGetRunnableMeta> {
 public:
     using ImmutableValue::ImmutableValue;

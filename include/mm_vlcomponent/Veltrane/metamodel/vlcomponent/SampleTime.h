@@ -6,6 +6,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetSampleTimeMeta();
+} // namespace NSImplementation
+
 class ImmutableSampleTime : public ImmutableValue<NSInterface::SampleTimeIntf, &NSImplementation::staticGetSampleTimeMeta> {
 public:
     using ImmutableValue::ImmutableValue;

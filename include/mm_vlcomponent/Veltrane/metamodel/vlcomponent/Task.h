@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetTaskMeta();
+} // namespace NSImplementation
+
 class ImmutableTask : public ImmutableValue<NSInterface::TaskIntf, &NSImplementation::staticGetTaskMeta> {
 public:
     using ImmutableValue::ImmutableValue;

@@ -5,6 +5,10 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
+namespace NSImplementation {
+::Q5X::NSInterface::ClassIntf*& staticGetVLDataAttributeMeta();
+} // namespace NSImplementation
+
 class ImmutableVLDataAttribute : public ImmutableValue<NSInterface::VLDataAttributeIntf, &NSImplementation::staticGetVLDataAttributeMeta> {
 public:
     using ImmutableValue::ImmutableValue;

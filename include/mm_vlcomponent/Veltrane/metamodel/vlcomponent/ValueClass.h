@@ -6,10 +6,15 @@
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/NSInterface/ClassIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
-#include "Veltrane/metamodel/vlcomponent/MetaSlots.h"
 #include "kernel/util/RefBase.h"
 
 namespace Veltrane::metamodel::vlcomponent {
+
+namespace NSImplementation {
+// The static slot of a metaclass, filled when the meta-package is created;
+// each value class header declares its own.
+using ClassSlot = ::Q5X::NSInterface::ClassIntf*& (*)();
+} // namespace NSImplementation
 
 template <class I, NSImplementation::ClassSlot Slot>
 class ImmutableValue : public ::Q5X::RefBase<I> {
