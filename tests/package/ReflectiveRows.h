@@ -87,7 +87,7 @@ inline Reporting const kReporting[] = {
 inline void expectReportedByAllFive(Q5X::IntrospectiveMethods const& t, unsigned id, ClassObjectIntf* o, Deviant d)
 {
     for (Reporting const& f : kReporting) {
-        std::string const raised = packagetest::raisedText([&] { f.call(t, o, d, id); });
+        std::string const raised = testsupport::raisedText([&] { f.call(t, o, d, id); });
         EXPECT_TRUE(mentions(raised, illegalId(f.name, id))) << raised;
     }
 }
@@ -127,9 +127,9 @@ inline void checkSingle(ClassRows const& c, Single const& p, ClassObjectIntf* o,
         t.removeOnlySingleValued(o, d, id);
         EXPECT_EQ(p.typed(d), p.removeClears ? p.cleared : p.text(p.other)) << "removeOnly";
     } else {
-        EXPECT_TRUE(mentions(packagetest::raisedText([&] { t.setOnlySingleValued(o, d, id, p.other); }),
+        EXPECT_TRUE(mentions(testsupport::raisedText([&] { t.setOnlySingleValued(o, d, id, p.other); }),
                              illegalId("setOnlySingleValued", id)));
-        EXPECT_TRUE(mentions(packagetest::raisedText([&] { t.removeOnlySingleValued(o, d, id); }),
+        EXPECT_TRUE(mentions(testsupport::raisedText([&] { t.removeOnlySingleValued(o, d, id); }),
                              illegalId("removeOnlySingleValued", id)));
     }
     EXPECT_TRUE(t.getMultiValued(o, d, id, false).isNull());

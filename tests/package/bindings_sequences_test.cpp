@@ -68,7 +68,7 @@ TEST_F(PackageSequences, TheElementCheckNamesThePackagesSequence)
     };
     for (auto const& [name, add] : wrongElements) {
         SCOPED_TRACE(name);
-        EXPECT_NE(packagetest::raisedText(add).find(
+        EXPECT_NE(testsupport::raisedText(add).find(
                       "null object while inserting into Veltrane.metamodel.vlcomponent.SequenceOfModel"),
                   std::string::npos);
     }

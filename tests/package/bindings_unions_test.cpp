@@ -188,7 +188,7 @@ TEST_F(Unions, ReleaseTheirPartsAndWhatAFailedBuildMade)
     EXPECT_EQ(counted->numRef(), 1);
 
     std::string const failure =
-        packagetest::raisedText([&] { buildUnion<ClassObject>(child, counted, SequenceOfClock()); });
+        testsupport::raisedText([&] { buildUnion<ClassObject>(child, counted, SequenceOfClock()); });
     EXPECT_NE(failure.find(Q5X::kNullSequenceMessage), std::string::npos) << failure;
     EXPECT_EQ(counted->numRef(), 1);
     EXPECT_EQ(firstModel.numRef(), 2); // the model part and the view's element

@@ -286,7 +286,7 @@ TEST_F(Descriptions, UpdateActsOncePerProcess)
     standin::metaRegistryEmpty() = true;
     std::vector<std::string> raised;
     for (Metaclass const& m : kMetaclasses) {
-        std::string const text = packagetest::raisedText([&] { m.update(factory); });
+        std::string const text = testsupport::raisedText([&] { m.update(factory); });
         if (!text.empty())
             raised.push_back(std::string(m.name) + ": " + text);
     }
@@ -315,7 +315,7 @@ TEST_F(Descriptions, SampleTimeModeHoldsItsFiveLiteralsInOrderAndIsMadeOnce)
     }
 
     // A second creation returns before it touches the (here empty) handles.
-    EXPECT_EQ(packagetest::raisedText([] { nm::staticCreateSampleTimeModeMeta(Q5X::Factory(), Q5X::Package()); }),
+    EXPECT_EQ(testsupport::raisedText([] { nm::staticCreateSampleTimeModeMeta(Q5X::Factory(), Q5X::Package()); }),
               "");
     EXPECT_EQ(nm::staticGetSampleTimeModeMeta(), enumeration);
     EXPECT_EQ(enumeration->getLiterals(d).size(), 5);

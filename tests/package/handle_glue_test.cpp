@@ -14,9 +14,9 @@
 
 namespace handle_glue_test {
 
-using packagetest::assertionText;
-using packagetest::kNullRef;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::kNullRef;
+using testsupport::raisedText;
 using Q5X::Deviant;
 using Q5X::NSInterface::ClassObjectIntf;
 using testsupport::TestClassObject;

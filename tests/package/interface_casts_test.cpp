@@ -14,8 +14,8 @@
 
 namespace interface_casts_test {
 
-using packagetest::assertionText;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::raisedText;
 using Q5X::CooperativeVisitor::internal::ClassInfo;
 using Q5X::CooperativeVisitor::internal::LightVector;
 using Q5X::CooperativeVisitor::internal::VisitTable;

@@ -26,9 +26,9 @@
 
 namespace meta_package_test {
 
-using packagetest::assertionText;
-using packagetest::kNullRef;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::kNullRef;
+using testsupport::raisedText;
 using Q5X::NSInterface::NamedElementIntf;
 namespace vlc = Veltrane::metamodel::vlcomponent;
 namespace impl = Veltrane::metamodel::vlcomponent::NSImplementation;

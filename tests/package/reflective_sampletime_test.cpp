@@ -16,7 +16,7 @@
 namespace reflective_sampletime_test {
 
 using namespace sampletimetest;
-using packagetest::raisedText;
+using testsupport::raisedText;
 using Q5X::Object;
 using Q5X::NSInterface::ClassObjectIntf;
 

@@ -20,8 +20,8 @@
 
 namespace sample_time_mode_test {
 
-using packagetest::assertionText;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::raisedText;
 using Mode = Veltrane::metamodel::vlcomponent::SampleTimeMode;
 
 struct Literal {

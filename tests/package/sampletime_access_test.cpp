@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "AccessMatrix.h"
 #include "Q5X/Transaction.h"
 #include "SampleTimeWorld.h"
 
@@ -18,13 +19,7 @@ using namespace sampletimetest;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Write {
-    char const* name;
-    void (*first)(SampleTime const&, Deviant); // differs from the value held
-    void (*again)(SampleTime const&, Deviant); // differs from the first
-    void (*same)(SampleTime const&, Deviant);  // the value the first wrote
-    bool (*shows)(SampleTime const&, Deviant); // d reads what the first wrote
-};
+using Write = testsupport::Write<SampleTime>;
 
 Write const kWrites[] = {
     {"setMode", [](SampleTime const& s, Deviant d) { s->setMode(d, SampleTimeMode::CONTINUOUS); },
@@ -41,63 +36,9 @@ Write const kWrites[] = {
      [](SampleTime const& s, Deviant d) { return s->getPeriod(d).value() == 0.5; }},
 };
 
-struct Where {
-    bool child;       // the write goes to the child, else to the root
-    bool transaction; // inside a transaction on the written deviant
-    bool undo;        // the deviants keep undo stacks
-};
-
-std::string describe(Write const& w, Where const& at)
-{
-    return std::string(w.name) + (at.child ? " in the child" : " in the root") +
-           (at.transaction ? ", in a transaction" : "") + (at.undo ? ", with undo" : "");
-}
-
-// A child copies the state it sees on its first write and writes that copy
-// from then on; the root writes its state in place. A snapshot is saved on
-// the first write of a transaction in a deviant with an undo stack, once.
 TEST(SampleTimeAccess, AWriteCopiesAndSnapshotsExactlyWhenItMust)
 {
-    for (Write const& write : kWrites) {
-        for (bool child : {false, true}) {
-            for (bool transaction : {false, true}) {
-                for (bool undo : {false, true}) {
-                    Where const at{child, transaction, undo};
-                    SCOPED_TRACE(describe(write, at));
-                    World w(undo);
-                    SampleTime const s = SampleTime::create(w.model, 0.25);
-                    Deviant const d = child ? w.child : w.root;
-                    Deviant const other = child ? w.root : w.child;
-                    ObjectIntf* const rootState = World::stateIn(s, w.root);
-                    bool const snapshots = transaction && undo;
-                    std::optional<Q5X::Transaction> t;
-                    if (transaction)
-                        t.emplace(d);
-
-                    EXPECT_EQ(World::ownsState(s, d), !child);
-                    write.first(s, d);
-                    EXPECT_TRUE(write.shows(s, d));
-                    ObjectIntf* const written = World::stateIn(s, d);
-                    EXPECT_TRUE(World::ownsState(s, d));
-                    if (!child) {
-                        EXPECT_EQ(written, rootState) << "the root writes in place";
-                    }
-                    ObjectIntf* const snapshot = World::snapshotIn(s, d);
-                    EXPECT_EQ(snapshot != nullptr, snapshots);
-
-                    write.again(s, d);
-                    write.same(s, d);
-                    EXPECT_EQ(World::stateIn(s, d), written) << "no further copy";
-                    EXPECT_EQ(World::snapshotIn(s, d), snapshot) << "one snapshot per transaction";
-                    if (t)
-                        t->commit();
-                    EXPECT_TRUE(write.shows(s, d));
-                    // A root commit hands the child the state from before the change.
-                    EXPECT_EQ(write.shows(s, other), !child && !snapshots);
-                }
-            }
-        }
-    }
+    testsupport::expectAccessMatrix(kWrites, [](Model const& m) { return SampleTime::create(m, 0.25); });
 }
 
 // A value equal to the one visible writes nothing: the child copies no

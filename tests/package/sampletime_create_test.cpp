@@ -16,8 +16,8 @@
 namespace sampletime_create_test {
 
 using namespace sampletimetest;
-using packagetest::kNullRef;
-using packagetest::raisedText;
+using testsupport::kNullRef;
+using testsupport::raisedText;
 
 struct Creation {
     char const* name;

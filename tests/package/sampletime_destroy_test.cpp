@@ -14,7 +14,7 @@
 namespace sampletime_destroy_test {
 
 using namespace sampletimetest;
-using packagetest::raisedText;
+using testsupport::raisedText;
 using Q5X::ClassObject;
 using Veltrane::metamodel::foundation::Comment;
 

@@ -16,8 +16,8 @@
 namespace sampletime_identity_test {
 
 using namespace sampletimetest;
-using packagetest::assertionText;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::raisedText;
 using Q5X::ClassObject;
 using Q5X::NSInterface::ClassObjectIntf;
 using vlc::NSImplementation::SampleTimeDeviantImpl;

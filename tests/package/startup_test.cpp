@@ -21,8 +21,8 @@
 
 namespace startup_test {
 
-using packagetest::assertionText;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::raisedText;
 using standin::TypeRegistration;
 using Kind = standin::TypeRegistration::Kind;
 using InfoKind = BRIX::TypeInfo::Kind;
@@ -143,7 +143,7 @@ std::string scenario()
     standin::metaRegistryEmpty() = true;
     std::string const first = raisedText([&] { vlc::NSImplementation::runStartUp(record, &makeInitializer); });
     standin::metaRegistryEmpty() = false;
-    if (first != assertionText(packagetest::kNullRef, "q5x/Model_h:84"))
+    if (first != assertionText(testsupport::kNullRef, "q5x/Model_h:84"))
         return "first start-up raised \"" + first + "\"";
     if (Q5X::Cleanup::metaRegistrySectionDepth() != depth)
         return "the meta-registry section was left open";

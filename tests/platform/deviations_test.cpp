@@ -10,8 +10,11 @@
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/DeviantHooks.h"
 #include "Q5X/standin/Models.h"
+#include "RaisedText.h"
 
 namespace deviations_test {
+
+using testsupport::expectRaises;
 
 using Q5X::Deviant;
 using Q5X::Model;
@@ -24,17 +27,6 @@ using testsupport::ThingImpl;
 using testsupport::ThingState;
 
 using Table = ThingImpl::Table;
-
-// Raises Q5X::Exception whose text holds `fragment`.
-void expectRaises(std::function<void()> const& f, std::string const& fragment)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception; expected one with \"" << fragment << "\"";
-    } catch (Q5X::Exception const& e) {
-        EXPECT_NE(e.text().find(fragment), std::string::npos) << e.text();
-    }
-}
 
 constexpr char const* kNotPresent = "object is not present in deviant";
 constexpr char const* kModelDestroyed = "object accessed after its model has been destroyed";

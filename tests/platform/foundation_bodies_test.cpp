@@ -11,21 +11,14 @@
 #include "FoundationTestState.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/standin/Models.h"
+#include "RaisedText.h"
 
 namespace foundation_bodies_test {
 
+using testsupport::expectRaises;
+
 using namespace foundationtest;
 using Q5X::Model;
-
-void expectRaises(std::function<void()> const& f, std::string const& fragment)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception; expected one with \"" << fragment << "\"";
-    } catch (Q5X::Exception const& e) {
-        EXPECT_NE(e.text().find(fragment), std::string::npos) << e.text();
-    }
-}
 
 class Bodies : public ::testing::Test {
 public:

@@ -12,24 +12,17 @@
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/standin/Models.h"
 #include "TestClassObject.h"
+#include "RaisedText.h"
 
 namespace foundation_tables_test {
+
+using testsupport::expectRaises;
 
 using namespace foundationtest;
 using Q5X::IntrospectiveMethods;
 using Q5X::Model;
 using Q5X::Object;
 using Q5X::NSInterface::ClassObjectIntf;
-
-void expectRaises(std::function<void()> const& f, std::string const& fragment)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception; expected one with \"" << fragment << "\"";
-    } catch (Q5X::Exception const& e) {
-        EXPECT_NE(e.text().find(fragment), std::string::npos) << e.text();
-    }
-}
 
 TEST(FoundationTables, ThePackageTableListsTheClassTablesByTypeId)
 {

@@ -16,25 +16,16 @@
 #include "kernel/containers/sequence/SequenceRef.h"
 #include "kernel/util/ObjectRefManager.h"
 #include "kernel/util/SmartPtr.h"
+#include "RaisedText.h"
 
 namespace handles_test {
+
+using testsupport::raisedText;
 
 using Q5X::ClassObject;
 using Q5X::Deviant;
 using testsupport::TestClassObject;
 using AtZero = TestClassObject::AtZero;
-
-// The text of the Q5X::Exception that f raises; "<no throw>" otherwise.
-template <class F>
-std::string raisedText(F&& f)
-{
-    try {
-        f();
-    } catch (Q5X::Exception const& e) {
-        return e.what();
-    }
-    return "<no throw>";
-}
 
 // Two distinct real deviants; handles only carry and compare them.
 struct Deviants : ::testing::Test {

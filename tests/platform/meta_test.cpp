@@ -18,8 +18,11 @@
 #include "Q5X/standin/MetaInspection.h"
 #include "Q5X/standin/Models.h"
 #include "Q5X/standin/RegistryHooks.h"
+#include "RaisedText.h"
 
 namespace meta_test {
+
+using testsupport::raisedText;
 
 using Q5X::ClassObject;
 using Q5X::Deviant;
@@ -33,17 +36,6 @@ using Q5X::NSInterface::ClassIntf;
 using Q5X::NSInterface::ClassObjectIntf;
 using Q5X::NSInterface::PropertyIntf;
 using Q5X::NSInterface::TypeIntf;
-
-template <class F>
-std::string raisedText(F&& f)
-{
-    try {
-        f();
-    } catch (Q5X::Exception const& e) {
-        return e.what();
-    }
-    return "<no throw>";
-}
 
 std::string const kNullRef = "Assertion failed: Cannot access NULL ref. Use isValid() before calling methods at ";
 
@@ -519,8 +511,8 @@ TEST_F(MetaObjects, ClassObjectTableDispatchesTheRuntimeFields)
     EXPECT_EQ(raisedText([&] { t.getSingleValued(o, d, 4); }),
               "Assertion failed: Q5X.ClassObject::getSingleValued on illegal property with id 4 at "
               "q5x/kernel/ClassObjectReflection:45: ");
-    EXPECT_NE(raisedText([&] { t.setOnlySingleValued(o, d, 0, Q5X::Object()); }), "<no throw>");
-    EXPECT_NE(raisedText([&] { t.getMultiValued(o, d, 9, false); }), "<no throw>");
+    EXPECT_NE(raisedText([&] { t.setOnlySingleValued(o, d, 0, Q5X::Object()); }), "");
+    EXPECT_NE(raisedText([&] { t.getMultiValued(o, d, 9, false); }), "");
     EXPECT_NE(raisedText([&] { t.getSingleValued(nullptr, d, 3); }).find("illegal object"), std::string::npos);
 
     IntrospectiveMethods const& f = Q5X::NSInterface::FactoryObjectIntf::sIntrospectiveMethods;

@@ -11,8 +11,11 @@
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/util/ObjectRefManager.h"
 #include "kernel/util/SmartPtr.h"
+#include "RaisedText.h"
 
 namespace multiindex_storage_test {
+
+using testsupport::raisedText;
 
 using Q5X::Deviant;
 using Q5X::ExternalToolInfo;
@@ -43,18 +46,6 @@ Deviant const kDeviant(reinterpret_cast<Q5X::DeviantImpl*>(0x40));
 std::string failure(std::string const& message, char const* file, int line)
 {
     return "Assertion failed: " + message + " at " + file + ":" + std::to_string(line) + ": ";
-}
-
-// The text of the Q5X::Exception that f raises; empty when it raises none.
-template <class F>
-std::string raised(F&& f)
-{
-    try {
-        f();
-    } catch (Q5X::Exception const& e) {
-        return e.text();
-    }
-    return {};
 }
 
 void* id(ClassObjectIntf& o) { return o.cast(Q5X::ReferenceCountingIntf::classInfo()); }
@@ -204,7 +195,7 @@ TEST(MultiIndexBounds, ObjectStorageReportsEachCheckAndChangesNothing)
             s.generic_add(kDeviant, objectRef(second));
         }
         auto const before = order(s);
-        EXPECT_EQ(raised([&] { k.op(s, objectRef(extra)); }), failure(k.message, kRefsSource, k.refsLine));
+        EXPECT_EQ(raisedText([&] { k.op(s, objectRef(extra)); }), failure(k.message, kRefsSource, k.refsLine));
         EXPECT_EQ(order(s), before);
         EXPECT_EQ(extra.numRef(), 0);
         EXPECT_EQ(first.numRef(), k.filled ? 1 : 0);
@@ -220,7 +211,7 @@ TEST(MultiIndexBounds, PrimitiveStorageReportsEachCheckAndChangesNothing)
         if (k.filled)
             addInts(s, {1, 2});
         auto const before = ints(s);
-        EXPECT_EQ(raised([&] { k.op(s, intRef(9)); }), failure(k.message, kPrimitivesSource, k.primitivesLine));
+        EXPECT_EQ(raisedText([&] { k.op(s, intRef(9)); }), failure(k.message, kPrimitivesSource, k.primitivesLine));
         EXPECT_EQ(ints(s), before);
     }
 }
@@ -246,8 +237,8 @@ TEST(MultiIndexElementCheck, NullOrWrongElementNamesTheSequence)
     Ref const null;
     Ref const wrong = objectRef(plain);
     for (Op const& op : ops) {
-        EXPECT_EQ(raised([&] { op(models, null); }), expected);
-        EXPECT_EQ(raised([&] { op(models, wrong); }), expected);
+        EXPECT_EQ(raisedText([&] { op(models, null); }), expected);
+        EXPECT_EQ(raisedText([&] { op(models, wrong); }), expected);
     }
     EXPECT_EQ(order(models), std::vector<void*> {id(held)});
     EXPECT_EQ(held.numRef(), 1);
@@ -449,7 +440,7 @@ TEST_F(ObjectStorage, AssignChecksEveryElementTypeBeforeChanging)
     mixed.generic_add(kDeviant, objectRef(plain));
     fill({&c});
     bool handled = false;
-    EXPECT_EQ(raised([&] { seq.specialized_assign(kDeviant, &mixed, kDeviant, handled); }),
+    EXPECT_EQ(raisedText([&] { seq.specialized_assign(kDeviant, &mixed, kDeviant, handled); }),
         failure("null object while inserting into Q5X.SequenceOfStereotypeObject", kRefsSource, 58));
     EXPECT_EQ(order(seq), ids({&c}));
     EXPECT_EQ(counts(), (std::vector<int> {1, 0, 1}));
@@ -482,7 +473,7 @@ TEST(MultiIndexPrimitives, ChecksumsKeepRepeatsAndToolInfosStandOnce)
 TEST(MultiIndexPrimitives, NullValueRaises)
 {
     Integers checksum;
-    EXPECT_EQ(raised([&] { checksum.generic_add(kDeviant, Ref()); }),
+    EXPECT_EQ(raisedText([&] { checksum.generic_add(kDeviant, Ref()); }),
         failure("null value while inserting into Q5X.SequenceOfInteger", kPrimitivesSource, 58));
     EXPECT_TRUE(checksum.generic_empty(kDeviant));
 }
@@ -526,14 +517,14 @@ TEST(MultiIndexIterators, ErasingThroughAForeignEndOrReversedIteratorRaises)
     TestStereotype extra;
     for (Case const& k : objectCases(seq, other, numbers, objectRef(extra))) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(raised(k.op), failure(kOutOfBounds, kRefsSource, 335));
+        EXPECT_EQ(raisedText(k.op), failure(kOutOfBounds, kRefsSource, 335));
         EXPECT_EQ(order(seq), (std::vector<void*> {id(a), id(b)}));
         EXPECT_EQ(a.numRef(), 1);
         EXPECT_EQ(b.numRef(), 1);
     }
     for (Case const& k : objectCases(numbers, otherNumbers, seq, intRef(4))) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(raised(k.op), failure(kOutOfBounds, kPrimitivesSource, 352));
+        EXPECT_EQ(raisedText(k.op), failure(kOutOfBounds, kPrimitivesSource, 352));
         EXPECT_EQ(ints(numbers), (std::vector<int> {1, 2}));
     }
 }
@@ -563,13 +554,13 @@ TEST(MultiIndexIterators, CompareByStorageAndPosition)
     // Walking off either end raises instead of reading past the container.
     clone->generic_next(kDeviant);
     EXPECT_TRUE(clone->generic_isEqual(end.get()));
-    EXPECT_EQ(raised([&] { clone->generic_current(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
-    EXPECT_EQ(raised([&] { clone->generic_next(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
+    EXPECT_EQ(raisedText([&] { clone->generic_current(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
+    EXPECT_EQ(raisedText([&] { clone->generic_next(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
     clone->generic_previous(kDeviant);
     EXPECT_EQ(clone->generic_current(kDeviant).value(), id(a));
-    EXPECT_EQ(raised([&] { clone->generic_previous(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
+    EXPECT_EQ(raisedText([&] { clone->generic_previous(kDeviant); }), failure(kOutOfBounds, kRefsSource, 211));
     SmartPtr<IteratorIntf> numbersEnd(numbers.generic_end(kDeviant));
-    EXPECT_EQ(raised([&] { numbersEnd->generic_current(kDeviant); }), failure(kOutOfBounds, kPrimitivesSource, 252));
+    EXPECT_EQ(raisedText([&] { numbersEnd->generic_current(kDeviant); }), failure(kOutOfBounds, kPrimitivesSource, 252));
 
     // The typed handle walks the storage.
     std::vector<void*> seen;
@@ -585,8 +576,8 @@ TEST(MultiIndexIterators, CountBelowZeroRaisesAndLastReleaseDeletes)
     EXPECT_EQ(it->numRef(), 0);
     char const* const internal = "Internal assertion without a message detected! Please fix me asap";
     char const* const source = "q5x/kernel/containers/sequence/SequenceProxy";
-    EXPECT_EQ(raised([&] { it->decRef(); }), failure(internal, source, 70));
-    EXPECT_EQ(raised([&] { it->incRef(); }), failure(internal, source, 61));
+    EXPECT_EQ(raisedText([&] { it->decRef(); }), failure(internal, source, 70));
+    EXPECT_EQ(raisedText([&] { it->incRef(); }), failure(internal, source, 61));
     delete it;
 
     IteratorIntf* counted = numbers.generic_begin(kDeviant);

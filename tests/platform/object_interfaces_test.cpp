@@ -9,8 +9,11 @@
 #include "Q5X/NSInterface/StereotypeObjectIntf.h"
 #include "Q5X/ValueObjectFactory.h"
 #include "TestClassObject.h"
+#include "RaisedText.h"
 
 namespace object_interfaces_test {
+
+using testsupport::raisedText;
 
 using Q5X::ClassObject;
 using Q5X::Deviant;
@@ -94,17 +97,6 @@ TEST(ObjectIntfDefaults, SuitAStateThatKeepsThem)
     EXPECT_EQ(object.ObjectIntf::getWriteDeviantI(d, static_cast<ObjectIntf const*>(nullptr)), nullptr);
     EXPECT_EQ(object.ClassObjectIntf::getReadDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr)), nullptr);
     EXPECT_EQ(object.ClassObjectIntf::getWriteDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr)), nullptr);
-}
-
-// The text of the Q5X::Exception that f raises; "<no throw>" otherwise.
-std::string raisedText(std::function<void()> const& f)
-{
-    try {
-        f();
-    } catch (Q5X::Exception const& e) {
-        return e.what();
-    }
-    return "<no throw>";
 }
 
 TEST(ObjectIntfDefaults, VexoNameAndTextRaiseAnInternalError)

@@ -22,25 +22,17 @@
 #include "Q5X/standin/RegistryHooks.h"
 #include "Veltrane/HostMetaModel.h"
 #include "Veltrane/standin/HostMetaModelHooks.h"
+#include "RaisedText.h"
 
 namespace registries_test {
+
+using testsupport::raisedText;
 
 using BRIX::TypeInfo;
 using Q5X::Model;
 using Q5X::ModelCache;
 using Q5X::String;
 using Q5X::TypeInfoRegistry;
-
-template <class F>
-std::string raisedText(F&& f)
-{
-    try {
-        f();
-    } catch (Q5X::Exception const& e) {
-        return e.what();
-    }
-    return "<no throw>";
-}
 
 // Sets a hook for one scope.
 class HookScope {
@@ -93,7 +85,7 @@ TEST(ModelCache, BindsOnceAndLooksUp)
     EXPECT_EQ(cache.lookup(uri).getDeviant(), model.getDeviant());
 
     Model const other = standin::createModel(true);
-    EXPECT_NE(raisedText([&] { cache.bindModel(uri, other); }), "<no throw>");
+    EXPECT_NE(raisedText([&] { cache.bindModel(uri, other); }), "");
     EXPECT_EQ(cache.lookup(uri).get(), model.get());
 }
 
@@ -103,7 +95,7 @@ TEST(ModelCache, HookMakesBindingFailAndBindsNothing)
     String const uri = cache.getNextAvailableModelUri(String("hooked"));
     {
         HookScope fail(standin::bindModelFails());
-        EXPECT_NE(raisedText([&] { cache.bindModel(uri, standin::createModel(true)); }), "<no throw>");
+        EXPECT_NE(raisedText([&] { cache.bindModel(uri, standin::createModel(true)); }), "");
     }
     EXPECT_EQ(cache.lookup(uri).get(), nullptr);
     cache.bindModel(uri, standin::createModel(true));

@@ -12,8 +12,11 @@
 #include "Q5X/standin/StereotypeObjects.h"
 #include "ViewTestObjects.h"
 #include "kernel/containers/sequence/GenericCombinedSequence.h"
+#include "RaisedText.h"
 
 namespace unions_test {
+
+using testsupport::expectRaises;
 
 using Q5X::ClassObject;
 using Q5X::Deviant;
@@ -29,16 +32,6 @@ using Q5X::Generic::Ref;
 using Q5X::Generic::SmartPtr;
 using viewtest::createHolder;
 using viewtest::Holder;
-
-void expectRaises(std::function<void()> const& f, std::string const& fragment)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception; expected one with \"" << fragment << "\"";
-    } catch (Q5X::Exception const& e) {
-        EXPECT_NE(e.text().find(fragment), std::string::npos) << e.text();
-    }
-}
 
 // --- test converter tables: stereotypes only, and everything ---
 

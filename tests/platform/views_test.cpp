@@ -11,8 +11,11 @@
 #include "Q5X/standin/StereotypeObjects.h"
 #include "ViewTestObjects.h"
 #include "kernel/containers/sequence/multi_index/PrimitiveRefs.h"
+#include "RaisedText.h"
 
 namespace views_test {
+
+using testsupport::expectRaises;
 
 using Q5X::ClassObject;
 using Q5X::Deviant;
@@ -34,16 +37,6 @@ using viewtest::kLinks;
 using viewtest::kOwner;
 using viewtest::kPartner;
 using viewtest::refOf;
-
-void expectRaises(std::function<void()> const& f, std::string const& fragment)
-{
-    try {
-        f();
-        ADD_FAILURE() << "no exception; expected one with \"" << fragment << "\"";
-    } catch (Q5X::Exception const& e) {
-        EXPECT_NE(e.text().find(fragment), std::string::npos) << e.text();
-    }
-}
 
 ClassObject asClassObject(Holder const& h) { return ClassObject(h.get(), h.getDeviant()); }
 

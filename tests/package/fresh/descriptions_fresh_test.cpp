@@ -23,9 +23,9 @@ namespace descriptions_fresh_test {
 namespace vc = Veltrane::metamodel::vlcomponent;
 namespace ni = vc::NSInterface;
 namespace nm = vc::NSImplementation;
-using packagetest::assertionText;
-using packagetest::kNullRef;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::kNullRef;
+using testsupport::raisedText;
 
 using metaclasses_table::kMetaclasses;
 using metaclasses_table::Metaclass;
