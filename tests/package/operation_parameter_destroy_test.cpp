@@ -30,7 +30,7 @@
 namespace operation_parameter_destroy_test {
 
 using namespace sampletimetest;
-using packagetest::raisedText;
+using testsupport::raisedText;
 using Q5X::ClassObject;
 namespace fnd = Veltrane::metamodel::foundation;
 using vlc::Operation;
@@ -215,7 +215,7 @@ TEST(OperationParameterDestroy, AnObjectWithoutModelLetsTheNullReferenceEscape)
         World w;
         Scene const s = c.make(w);
         s.object->setModelQ5X(w.root, Q5X::Model());
-        EXPECT_NE(raisedText([&] { s.object->destroy(w.root); }).find(packagetest::kNullRef), std::string::npos);
+        EXPECT_NE(raisedText([&] { s.object->destroy(w.root); }).find(testsupport::kNullRef), std::string::npos);
     }
 }
 

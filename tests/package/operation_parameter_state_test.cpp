@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../metamodel/vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentOperationDeviantImpl.h"
+#include "vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentOperationDeviantImpl.h"
 #include "SampleTimeWorld.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Type.h"
