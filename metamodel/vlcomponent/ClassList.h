@@ -8,37 +8,52 @@
 // lists of type ids checked against this one when they compile
 // (ClassIds.h).
 //
-// Adding a metaclass X (one line here at its type id, then):
-// - include/mm_vlcomponent/Veltrane/metamodel/vlcomponent/NSInterface/XIntf.h:
-//   the interface: accessors, VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS, its
-//   base chain as a type list next to it.
-// - include/.../vlcomponent/X.h: the value classes ImmutableX/X over
-//   ImmutableValue/MutableValue, the slot declaration staticGetXMeta and the
-//   create(model, values...) functions; their bodies in
-//   metamodel/vlcomponent/VeltranemetamodelvlcomponentX.cpp, one line each
-//   through CreateObject.h.
-// - metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentXImpl.h
-//   and .cpp: the identity, one Q5X_STATE_PAIR line per level of the chain,
-//   getVexoName's two dotted names, the walkers' steps in the order the
-//   class's description gives them (WalkerSteps.h).
-// - NSImplementation/NSDeviant/VeltranemetamodelvlcomponentXDeviantImpl.h and
-//   .cpp: the state: its fields, the setter bodies through the field helpers
-//   (kernel/deviant/Fields.h), internal_deviationAssign as one guarded copy
-//   step per field in the property order.
+// Adding a metaclass X: its line is here already (all 15 have their
+// descriptions); what the class's own issue writes is these files
+// (SampleTime is the model; Operation and Parameter show the foundation
+// levels and a one-way reference). Paths below metamodel/vlcomponent/ unless
+// they start with include/, tests/ or bench/.
+// - include/.../vlcomponent/NSInterface/XIntf.h: the interface: its
+//   accessors, VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS, its cast support.
+// - include/.../vlcomponent/X.h: ImmutableX and X over ImmutableValue and
+//   MutableValue (ValueClass.h), the slot staticGetXMeta declared above
+//   them, and the create(model, values...) declarations.
+// - VeltranemetamodelvlcomponentX.cpp: the creates, one createObject /
+//   createObjectWithId line each (kernel/identity/CreateObject.h), then the
+//   values set in the Part's order.
+// - NSImplementation/VeltranemetamodelvlcomponentXImpl.h: the identity over
+//   IdentityObject: kClassName, the two dotted names, kIdentitySite, one
+//   Q5X_STATE_PAIR per level of the interface chain, the walkers' own steps
+//   (kernel/identity/WalkerSteps.h) in the Part's order.
+// - NSImplementation/VeltranemetamodelvlcomponentXImpl.cpp: metaClass() and
+//   the interface bodies: readField / setIfChanged on the state's fields
+//   (kernel/deviant/Fields.h), This().
+// - NSImplementation/NSDeviant/VeltranemetamodelvlcomponentXDeviantImpl.h
+//   and .cpp: XValues (the fields in property order), the state over
+//   StateBase and the levels (kernel/deviant/ElementLevels.h) with its
+//   StateSite; internal_deviationAssign: copyValue / copyList per field in
+//   property order, then the levels' and the runtime's copy steps.
 // - NSMetaRegistry/VeltranemetamodelvlcomponentXMeta.cpp: the properties,
-//   superclass and description, and the reflective rows (one Row per
-//   property id, ReflectiveFrame.h).
-// - The meta-package's creation and update orders in
-//   VeltranemetamodelvlcomponentMetaPackage.cpp (superclasses first) and its
-//   tag in applyTags; everything else that lists every class (slots,
-//   descriptions, casts' tags, getVexoName defaults, package table, visitor
-//   names, the 126 type names, the tests' metaclass table) expands this list.
-// - Tests: an ObjectWorld<X> (tests/support/ObjectWorld.h) and a table of
-//   writes for the access matrix (tests/package/AccessMatrix.h); the shared
-//   reflective row test (tests/package/ReflectiveRows.h) with X's rows; the
-//   metaclass tests pick X up from this list.
-// - Bench: the class's reads, writes, create and destroy in bench/, beside
-//   sampletime.cpp.
+//   the superclass, the Description, one reflective Row per property id
+//   (ReflectiveFrame.h) and the slot, create, update and destroy functions.
+// - VeltranemetamodelvlcomponentInterfaceCasts.cpp: the cast support line
+//   with the chain; ClassInterfaces.h: the interface's include.
+// - VeltranemetamodelvlcomponentMetaPackage.cpp: X's place in kCreationOrder
+//   and kUpdateOrder (superclasses first; both are checked against this
+//   list) and its tag in applyTags.
+// - Everything else that names every class expands this list: the slots
+//   and descriptions (MetaSlots.h, MetaDescriptions.h), the class tags, the
+//   getVexoName defaults, the package table, the visitor names, the 126
+//   type names, destruction, and the tests' metaclass table
+//   (tests/package/metaclasses_table.h).
+// - tests/: a World of testsupport::ObjectWorld<X> (tests/support/
+//   ObjectWorld.h); X's table of writes for testsupport::expectAccessMatrix
+//   (tests/support/AccessMatrix.h); X's properties for the shared row test
+//   (tests/package/ReflectiveRows.h); X's Impl and DeviantImpl sources in
+//   descriptions_fresh_tests' list (tests/CMakeLists.txt). Private headers
+//   are included as "vlcomponent/...".
+// - bench/: X's reads, writes, creates and destroys over the shared runners
+//   (Batches.h) against same-run baselines, as in operation_parameter.cpp.
 #ifndef QZ_ENUMERATION
 #define QZ_ENUMERATION(Name, TypeId)
 #endif
