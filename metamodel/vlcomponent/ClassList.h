@@ -8,16 +8,20 @@
 // lists of type ids checked against this one when they compile
 // (ClassIds.h).
 //
-// Adding a metaclass X: its line is here already (all 15 have their
-// descriptions); what the class's own issue writes is these files
+// Adding a metaclass X. Already in place for all 15: this line, the
+// interface's shell with its read/write pair and cast support (NSInterface/
+// XIntf.h, VeltranemetamodelvlcomponentInterfaceCasts.cpp), the description
+// with its reflective rows (NSMetaRegistry/VeltranemetamodelvlcomponentX
+// Meta.cpp), the meta-package's creation and update orders and tags, and
+// everything that expands this list (slots, descriptions, class tags,
+// getVexoName defaults, package table, visitor names, the 126 type names,
+// destruction, the tests' metaclass table). The class's own issue writes
 // (SampleTime is the model; Operation and Parameter show the foundation
-// levels and a one-way reference). Paths below metamodel/vlcomponent/ unless
-// they start with include/, tests/ or bench/.
-// - include/.../vlcomponent/NSInterface/XIntf.h: the interface: its
-//   accessors, VLCOMPONENT_DECLARE_INTROSPECTIVE_METHODS, its cast support.
-// - include/.../vlcomponent/X.h: ImmutableX and X over ImmutableValue and
-//   MutableValue (ValueClass.h), the slot staticGetXMeta declared above
-//   them, and the create(model, values...) declarations.
+// levels and a one-way reference; paths below metamodel/vlcomponent/ unless
+// they start with include/, tests/ or bench/):
+// - include/.../vlcomponent/NSInterface/XIntf.h: the accessors.
+// - include/.../vlcomponent/X.h: the create(model, values...) declarations
+//   beside ImmutableX and X.
 // - VeltranemetamodelvlcomponentX.cpp: the creates, one createObject /
 //   createObjectWithId line each (kernel/identity/CreateObject.h), then the
 //   values set in the Part's order.
@@ -33,19 +37,8 @@
 //   StateBase and the levels (kernel/deviant/ElementLevels.h) with its
 //   StateSite; internal_deviationAssign: copyValue / copyList per field in
 //   property order, then the levels' and the runtime's copy steps.
-// - NSMetaRegistry/VeltranemetamodelvlcomponentXMeta.cpp: the properties,
-//   the superclass, the Description, one reflective Row per property id
-//   (ReflectiveFrame.h) and the slot, create, update and destroy functions.
-// - VeltranemetamodelvlcomponentInterfaceCasts.cpp: the cast support line
-//   with the chain; ClassInterfaces.h: the interface's include.
-// - VeltranemetamodelvlcomponentMetaPackage.cpp: X's place in kCreationOrder
-//   and kUpdateOrder (superclasses first; both are checked against this
-//   list) and its tag in applyTags.
-// - Everything else that names every class expands this list: the slots
-//   and descriptions (MetaSlots.h, MetaDescriptions.h), the class tags, the
-//   getVexoName defaults, the package table, the visitor names, the 126
-//   type names, destruction, and the tests' metaclass table
-//   (tests/package/metaclasses_table.h).
+// - NSMetaRegistry/VeltranemetamodelvlcomponentXMeta.cpp: the rows now
+//   reach the accessors.
 // - tests/: a World of testsupport::ObjectWorld<X> (tests/support/
 //   ObjectWorld.h); X's table of writes for testsupport::expectAccessMatrix
 //   (tests/support/AccessMatrix.h); X's properties for the shared row test
@@ -54,6 +47,10 @@
 //   are included as "vlcomponent/...".
 // - bench/: X's reads, writes, creates and destroys over the shared runners
 //   (Batches.h) against same-run baselines, as in operation_parameter.cpp.
+// A new metaclass beyond the 15 also needs its line here, its
+// descriptions, its include in ClassInterfaces.h, its cast support line
+// and its place in the meta-package's orders, which fail to compile until
+// they name it.
 #ifndef QZ_ENUMERATION
 #define QZ_ENUMERATION(Name, TypeId)
 #endif
