@@ -153,7 +153,6 @@ public:
         return saved ? saved : fRootState;
     }
 
-    // Never answers null or a marker: what is not there raises.
     // Access to the root's own state through the root, the common case, is
     // answered inline with the checks that the full paths below would make;
     // everything else takes them.
@@ -162,6 +161,7 @@ public:
         return d == fRootDeviant && d.getDeviantId() == 0 && d.isValid() && isRealState(fRootState);
     }
 
+    // Never answers null or a marker: what is not there raises.
     S* getReadState(Deviant d) const
     {
         if (servesRootInline(d))
