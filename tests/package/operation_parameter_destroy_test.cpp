@@ -199,12 +199,33 @@ TEST(OperationParameterDestroy, WalkersActInTheirDeviantOnly)
         EXPECT_EQ(World::stateIn(s.object, w.root), rootState);
         EXPECT_TRUE(s.object->deviant_isValid(w.root));
         EXPECT_EQ(s.object->getContaineeQ5Xs(w.root).size(), static_cast<int>(s.children.size()) + 1);
+    }
+}
 
-        Operation const holder = Operation::create(w.model);
-        fnd::Comment const held = fnd::Comment::create(w.model);
-        holder->getOwnedComments(w.root).append(held);
-        ClassObject(held)->internal_destroyContainment(w.root, false);
-        EXPECT_TRUE(holder->getOwnedComments(w.root).contains(held)) << "the container's list is its own";
+// Only the object destroy was called on leaves its container and drops the
+// record of that link; one torn down as a child clears its container only.
+TEST(OperationParameterDestroy, OnlyTheDestroyedObjectLeavesItsContainer)
+{
+    for (ClassCase const& c : kClasses) {
+        for (bool removeFromContainer : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (removeFromContainer ? " destroyed" : " torn down as a child"));
+            World w;
+            Scene const s = c.make(w);
+            fnd::Comment const container = fnd::Comment::create(w.model);
+            s.object->setContainerQ5X(w.root, ClassObject(container.get(), w.root));
+            walksOf(standin::LeafWalker::DestroyContainment, [&] {
+                if (removeFromContainer)
+                    s.object->destroy(w.root);
+                else
+                    s.object->internal_destroyContainment(w.root, false);
+            });
+            int containerRecords = 0;
+            for (standin::ReferenceRecord const& r : standin::referenceLog())
+                if (r.table == &Q5X::NSInterface::ClassObjectIntf::sIntrospectiveMethods && r.propertyId == 3u)
+                    ++containerRecords;
+            EXPECT_EQ(containerRecords, removeFromContainer ? 1 : 0);
+            EXPECT_FALSE(s.object->deviant_isValid(w.root));
+        }
     }
 }
 
