@@ -115,11 +115,14 @@ public:
             return;
         State* w = writeState(d);
         self().unlinkContainedSteps(d, w);
-        ClassObjectIntf const* const me = classObjectSelf();
-        attempt([&] { unlinkEach(w->getOwnedComments(d), d, me); });
+        attempt([&] {
+            auto const comments = w->getOwnedComments(d);
+            if (!comments.empty())
+                unlinkEach(comments, d, classObjectSelf());
+        });
         attempt([&] {
             if (w->hasAppliedStereotypeInstances(d))
-                unlinkEach(w->getAppliedStereotypeInstances(d), d, me);
+                unlinkEach(w->getAppliedStereotypeInstances(d), d, classObjectSelf());
         });
         self().unlinkReferenceSteps(d, w);
         if constexpr (std::is_base_of_v<NamedElementIntf, Interface>)
@@ -138,7 +141,7 @@ public:
             if (readState(d)->hasAppliedStereotypeInstances(d))
                 collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));
         });
-        ClassObjectIntf const* const me = classObjectSelf();
+        ClassObjectIntf const* const me = children.empty() ? nullptr : classObjectSelf();
         for (ClassObject const& child : children) {
             if (child.isValid())
                 attempt([&] {
