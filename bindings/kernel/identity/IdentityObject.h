@@ -13,8 +13,12 @@
 //   metaClass()                                   its metaclass
 // and may hide the walker steps of its own properties:
 //   unlinkContainedSteps(d, w)    unlink what its containments hold
+//                                 (unlinkEach, unlinkContained)
 //   unlinkReferenceSteps(d, w)    drop its references and their records
 //   collectContainedSteps(d, l)   move its contained objects into l
+// A contained object that another valid container holds in d is only let
+// go of by both walkers, never unlinked or destroyed (heldElsewhere): the
+// setters adopt a child without taking it from its old owner.
 // State is its state class (State::Interface the class's interface,
 // State::kStateSite where the state's checks report). Further levels of the
 // interface chain get their read/write pair with Q5X_STATE_PAIR(Level).
