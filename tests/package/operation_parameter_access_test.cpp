@@ -64,11 +64,8 @@ TextCase const kTexts[] = {
      [](Model const& m) { return textOf<Parameter, &VI::hasQID, &VI::removeQID, &VI::getQID, &VI::setQID>(Parameter::create(m)); }},
 };
 
-struct Place {
-    char const* name;
-    bool child;
-};
-Place const kPlaces[] = {{"root", false}, {"child", true}};
+using testsupport::kPlaces;
+using testsupport::Place;
 
 // has answers true on a new object without reading; remove reads and writes
 // nothing; an equal text makes no state and no snapshot, while a case-only

@@ -61,11 +61,8 @@ reflectiverows::ClassRows dataAttributeRows(Parameter const& p, fnd::ValueType c
     return {&vlc::NSInterface::VLDataAttributeIntf::sIntrospectiveMethods, 2, {qid, type}, {}};
 }
 
-struct Place {
-    char const* name;
-    bool child;
-};
-constexpr Place kPlaces[] = {{"root", false}, {"child in a transaction", true}};
+using testsupport::kPlaces;
+using testsupport::Place;
 
 TEST(ReflectiveOperationParameter, OperationRows)
 {

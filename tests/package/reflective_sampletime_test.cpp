@@ -41,11 +41,8 @@ reflectiverows::ClassRows sampleTimeRows(SampleTime const& s)
 }
 
 // Where the calls go: the root, or a child inside a transaction.
-struct Place {
-    char const* name;
-    bool child;
-};
-constexpr Place kPlaces[] = {{"root", false}, {"child in a transaction", true}};
+using testsupport::kPlaces;
+using testsupport::Place;
 
 // A sample time of period 0.25 in a model whose deviants keep undo stacks,
 // the deviant the calls go to and the other one.

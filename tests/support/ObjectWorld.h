@@ -8,6 +8,13 @@
 
 namespace testsupport {
 
+// Where a test's calls go: the root, or the child deviant.
+struct Place {
+    char const* name;
+    bool child;
+};
+inline constexpr Place kPlaces[] = {{"root", false}, {"child", true}};
+
 template <class X>
 struct ObjectWorld {
     using Handle = X;
