@@ -12,6 +12,7 @@ namespace {
 std::uint64_t gAllocations = 0;
 std::uint64_t gBytes = 0;
 std::int64_t gLive = 0;
+std::uint64_t gFailAt = 0; // the count of the allocation that fails; 0 none
 
 void* counted(void* p) noexcept
 {
@@ -32,10 +33,25 @@ void release(void* p) noexcept
     std::free(p);
 }
 
-void* allocate(std::size_t size) noexcept { return counted(std::malloc(size ? size : 1)); }
+bool failsNow() noexcept
+{
+    if (gFailAt == 0 || gAllocations + 1 != gFailAt)
+        return false;
+    gFailAt = 0;
+    return true;
+}
+
+void* allocate(std::size_t size) noexcept
+{
+    if (failsNow())
+        return nullptr;
+    return counted(std::malloc(size ? size : 1));
+}
 
 void* allocateAligned(std::size_t size, std::align_val_t align) noexcept
 {
+    if (failsNow())
+        return nullptr;
     std::size_t const a = static_cast<std::size_t>(align);
     std::size_t const rounded = (size + a - 1) / a * a;
     return counted(std::aligned_alloc(a, rounded ? rounded : a));
@@ -46,6 +62,7 @@ namespace qzbench {
 std::uint64_t allocationCount() { return gAllocations; }
 std::uint64_t allocatedBytes() { return gBytes; }
 std::int64_t liveBytes() { return gLive; }
+void failAllocation(std::uint64_t n) { gFailAt = n == 0 ? 0 : gAllocations + n; }
 } // namespace qzbench
 
 void* operator new(std::size_t size)

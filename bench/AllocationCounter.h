@@ -11,6 +11,10 @@ std::uint64_t allocationCount();
 std::uint64_t allocatedBytes();
 std::int64_t liveBytes();
 
+// For tests: the n-th allocation from now (1 the next) fails, operator new
+// throwing std::bad_alloc; 0 lets every allocation succeed again.
+void failAllocation(std::uint64_t n);
+
 // The counts between its construction and now.
 class AllocationProbe {
 public:

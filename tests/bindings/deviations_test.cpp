@@ -90,7 +90,7 @@ TEST_F(DeviationsTest, FirstWriteCopiesTheVisibleStateOnceAndLaterWritesChangeTh
     EXPECT_EQ(states(), before + 1);
     EXPECT_EQ(a->getValue(plain), 1) << "copied from the visible snapshot";
     ObjectIntf* const copy = plain.getStateOfObject(a.get());
-    ASSERT_TRUE(Table::isRealState(copy));
+    ASSERT_TRUE(Q5X::Deviant::isRealState(copy));
 
     a->setValue(plain, 5);
     EXPECT_EQ(states(), before + 1);
@@ -150,7 +150,7 @@ TEST_F(DeviationsTest, UndoSnapshotRules)
             EXPECT_EQ(snapshot, Deviant::FallbackToRoot);
             break;
         case Snapshot::CopyOfOld:
-            ASSERT_TRUE(Table::isRealState(snapshot));
+            ASSERT_TRUE(Q5X::Deviant::isRealState(snapshot));
             EXPECT_NE(snapshot, d.getDeviantId() == 0 ? impl(a)->table().rootState() : d.getStateOfObject(a.get()));
             EXPECT_EQ(valueIn(snapshot), old);
             break;
@@ -230,7 +230,7 @@ TEST_F(DeviationsTest, CreateDeviationKeepsARealStateAndReplacesAMarker)
         SCOPED_TRACE(d.getDeviantId());
         a->internal_destroyDeviation(d);
         ObjectIntf* const made = a->internal_createDeviation(d);
-        ASSERT_TRUE(Table::isRealState(made));
+        ASSERT_TRUE(Q5X::Deviant::isRealState(made));
         EXPECT_EQ(a->internal_getDeviation(d), made);
         EXPECT_TRUE(a->deviant_isValid(d));
         EXPECT_EQ(a->getValue(d), 0) << "a new, empty state";
@@ -290,13 +290,13 @@ TEST_F(DeviationsTest, RootCommitWalkReachesEveryDeviantInEitherOrder)
                 t.commit();
             }
             ObjectIntf* const snapshot = inTransaction.getSavedOldStateOfObject(a.get());
-            ASSERT_TRUE(Table::isRealState(snapshot));
+            ASSERT_TRUE(Q5X::Deviant::isRealState(snapshot));
             EXPECT_EQ(valueIn(snapshot), 1);
         } // aborted: the deviant keeps a private copy of what it saw
         EXPECT_EQ(a->getValue(inTransaction), 1);
         a->setValue(root, 3);
         for (Deviant d : {throughRoot1, throughRoot2}) {
-            EXPECT_TRUE(Table::isRealState(d.getStateOfObject(a.get())));
+            EXPECT_TRUE(Q5X::Deviant::isRealState(d.getStateOfObject(a.get())));
             EXPECT_EQ(a->getValue(d), 1);
         }
         EXPECT_EQ(own.getStateOfObject(a.get()), ownState);
@@ -314,7 +314,7 @@ TEST_F(DeviationsTest, CopyOfADeviationPassesMarkersThrough)
 
     a->setValue(child, 4);
     ObjectIntf* const copy = a->deviant_getCopyOfDeviation(child);
-    ASSERT_TRUE(Table::isRealState(copy));
+    ASSERT_TRUE(Q5X::Deviant::isRealState(copy));
     EXPECT_NE(copy, child.getStateOfObject(a.get()));
     EXPECT_EQ(valueIn(copy), 4);
     a->deviant_destroyState(copy);

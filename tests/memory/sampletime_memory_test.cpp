@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -89,6 +90,34 @@ TEST(SampleTimeMemory, DestroyingTheModelGivesBackWhatItsObjectsHeld)
     objects.clear();
     model->destroyModel();
     EXPECT_EQ(qzbench::liveBytes() - start, 0);
+}
+
+// A copy on write that the runtime cannot take is freed: here the child's
+// state table fails to grow, on the allocation after the copy's.
+TEST(SampleTimeMemory, ACopyTheRuntimeCannotTakeIsFreed)
+{
+    warmUp();
+    Model const model = standin::createModel(false);
+    Deviant const child = model->createDeviant(false);
+    std::vector<SampleTime> objects;
+    for (int i = 0; i < 64; ++i)
+        objects.push_back(SampleTime::create(model));
+
+    int failed = 0;
+    for (SampleTime const& s : objects) {
+        std::int64_t const live = qzbench::liveBytes();
+        qzbench::failAllocation(2);
+        try {
+            s->setPeriod(child, 2.0);
+        } catch (std::bad_alloc const&) {
+            ++failed;
+            EXPECT_EQ(qzbench::liveBytes(), live);
+            EXPECT_FALSE(Deviant::isRealState(child.getStateOfObject(s.get())));
+        }
+        qzbench::failAllocation(0);
+    }
+    EXPECT_GT(failed, 0) << "the table grew at least once";
+    model->destroyModel();
 }
 
 } // namespace sampletime_memory_test

@@ -229,4 +229,21 @@ TEST(SampleTimeState, ACopyCarriesWhatTheSourceHoldsAndDropsWhatItLacks)
     EXPECT_FALSE(copy.hasExternalId(d));
 }
 
+// The interface bodies reach the state through the level's pair, which a
+// state answers with null; a debug build raises there instead of reading
+// through it.
+TEST(SampleTimeState, AnInterfaceBodyOnAStateRaisesInADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    World w;
+    SampleTimeDeviantImpl state;
+    std::string const expected = assertionText("Internal Error", "q5x/kernel/deviant/Fields:60");
+    EXPECT_EQ(raisedText([&] { state.vlc::NSInterface::SampleTimeIntf::getPeriod(w.root); }), expected);
+    EXPECT_EQ(raisedText([&] { state.vlc::NSInterface::SampleTimeIntf::setMode(w.root, SampleTimeMode::CONTINUOUS); }),
+              expected);
+#endif
+}
+
 } // namespace sampletime_identity_test

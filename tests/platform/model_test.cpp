@@ -107,7 +107,7 @@ TEST_F(ModelTest, SnapshotsReplaceEarlierOnesAndBelongToTheDeviant)
         EXPECT_EQ(ThingState::sLive, states);
         child.saveOldStateOfObject(a.get(), newState());
     } // aborted: the snapshot is handed to the object in the child
-    EXPECT_TRUE(ThingImpl::Table::isRealState(child.getStateOfObject(a.get())));
+    EXPECT_TRUE(Q5X::Deviant::isRealState(child.getStateOfObject(a.get())));
     EXPECT_EQ(ThingState::sLive, states + 1);
 
     // Outside a transaction there is nothing to undo: the snapshot goes at once.

@@ -33,8 +33,7 @@ struct ObjectWorld {
     template <class H>
     static bool ownsState(H const& h, Q5X::Deviant d)
     {
-        Q5X::NSInterface::ObjectIntf* held = stateIn(h, d);
-        return held && held != Q5X::Deviant::FallbackToRoot && held != Q5X::Deviant::InvalidObject;
+        return Q5X::Deviant::isRealState(stateIn(h, d));
     }
     // The state d holds, as the class's interface.
     template <class H>

@@ -5,13 +5,15 @@
 // other deviants seeing the root's state from before a change.
 //
 // S is the state class. It names its identity class (S::Identity, with the
-// factories createDeviation and createRootDeviation) and its class interface
-// (S::Interface, whose cooperative cast turns states handed back by the
-// runtime into the class interface). S::kRootFactory is false where the root
-// state is made by the ordinary factory.
+// factories createDeviation and createRootDeviation, the root's for the
+// first state of the root and the ordinary one for every other state and
+// copy) and its class interface (S::Interface). The table hands states to
+// the runtime as their primary object interface and turns what comes back
+// into S by static casts through S's anchor; it keeps only states of S.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -61,32 +63,31 @@ public:
 
     // --- state values ---
 
-    static bool isRealState(ObjectIntf const* s)
-    {
-        return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
-    }
     static void destroyState(ObjectIntf* s)
     {
-        if (isRealState(s))
+        if (Deviant::isRealState(s))
             delete s;
     }
+    // A state made here that the runtime does not hold yet: freed when the
+    // call that hands it over fails. Null and markers pass through.
+    struct StateDeleter {
+        void operator()(ObjectIntf* s) const noexcept { destroyState(s); }
+    };
+    using NewState = std::unique_ptr<ObjectIntf, StateDeleter>;
     // The state as the runtime holds it: its primary object interface.
     // The anchor lies on the primary chain, so this is the start address that
     // the cooperative cast to the object interface answers too; no lookup.
     static ObjectIntf* asDeviantImpl(S* s) { return static_cast<ObjectIntf*>(static_cast<Anchor*>(s)); }
-    // A state from the runtime. The table keeps every state in the form it
-    // hands to the runtime (its primary object interface), so what comes back
-    // is already that form; only stateOf turns it into the state class.
-    static ObjectIntf* castState(ObjectIntf* s) { return s; }
-    // A real state as the state class.
+    // A real state as the state class. The table keeps every state in the
+    // form it hands to the runtime, so what comes back is already that form.
     static S* stateOf(ObjectIntf* s)
     {
-        return isRealState(s) ? static_cast<S*>(static_cast<Anchor*>(s)) : nullptr;
+        return Deviant::isRealState(s) ? static_cast<S*>(static_cast<Anchor*>(s)) : nullptr;
     }
 
     ObjectIntf* getState(Deviant d) const
     {
-        return d.getDeviantId() == 0 ? fRootState : castState(d.getStateOfObject(owner()));
+        return d.getDeviantId() == 0 ? fRootState : d.getStateOfObject(owner());
     }
     S* getDeviantImpl(Deviant d) const { return stateOf(getState(d)); }
 
@@ -149,7 +150,7 @@ public:
     // the current transaction, else the root state.
     ObjectIntf* getFallbackState(Deviant d) const
     {
-        ObjectIntf* saved = castState(d.getRootDeviant().getSavedOldStateOfObject(owner()));
+        ObjectIntf* saved = d.getRootDeviant().getSavedOldStateOfObject(owner());
         return saved ? saved : fRootState;
     }
 
@@ -158,7 +159,7 @@ public:
     // everything else takes them.
     bool servesRootInline(Deviant d) const
     {
-        return d == fRootDeviant && d.getDeviantId() == 0 && d.isValid() && isRealState(fRootState);
+        return d == fRootDeviant && d.getDeviantId() == 0 && d.isValid() && Deviant::isRealState(fRootState);
     }
 
     // Never answers null or a marker: what is not there raises.
@@ -185,7 +186,7 @@ public:
         ObjectIntf* s = getState(d);
         if (!s || s == Deviant::FallbackToRoot)
             s = getFallbackState(d);
-        if (!isRealState(s))
+        if (!Deviant::isRealState(s))
             d.assertObjectNotPresentInDeviant(owner());
         return stateOf(s);
     }
@@ -201,17 +202,16 @@ public:
             checkForeignChange(asked, d);
         ObjectIntf* s = getState(d);
         if (s && s != Deviant::FallbackToRoot) {
-            if (!isRealState(s))
+            if (!Deviant::isRealState(s))
                 d.assertObjectNotPresentInDeviant(owner());
             saveOldStateForUndo(d, s);
             return stateOf(s);
         }
         Deviant const root = d.getRootDeviant();
         ObjectIntf* f = getFallbackState(d);
-        if (!isRealState(f))
+        if (!Deviant::isRealState(f))
             d.assertObjectNotPresentInDeviant(owner());
-        ObjectIntf* copy = copyState(d, f, root);
-        setState(d, copy);
+        ObjectIntf* copy = keepState(d, copyState(d, f, root));
         saveOldStateForUndo(d, s);
         return stateOf(copy);
     }
@@ -224,7 +224,7 @@ public:
     [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
     {
         if (!d.getSavedOldStateOfObject(owner()))
-            d.saveOldStateOfObject(owner(), copyState(d, s, d));
+            keepSnapshot(d, copyState(d, s, d));
     }
 
     // An object made in d was absent from it before: that absence is its
@@ -238,26 +238,33 @@ public:
 
     // A new state for t copied from a real s as seen in src; null and
     // markers pass unchanged. Always made by the ordinary factory.
-    ObjectIntf* copyState(Deviant t, ObjectIntf* s, Deviant src)
+    NewState copyState(Deviant t, ObjectIntf* s, Deviant src)
     {
-        if (!isRealState(s))
-            return s;
-        S* n = Identity::createDeviation(t);
-        try {
-            n->internal_deviationAssign(t, s, src);
-        } catch (...) {
-            delete n;
-            throw;
-        }
-        return asDeviantImpl(n);
+        if (!Deviant::isRealState(s))
+            return NewState(s);
+        NewState n(asDeviantImpl(Identity::createDeviation(t)));
+        stateOf(n.get())->internal_deviationAssign(t, s, src);
+        return n;
+    }
+
+    // A new state becomes d's, respectively d's snapshot, once the runtime
+    // has taken it.
+    ObjectIntf* keepState(Deviant d, NewState s)
+    {
+        setState(d, s.get());
+        return s.release();
+    }
+    void keepSnapshot(Deviant d, NewState s)
+    {
+        d.saveOldStateOfObject(owner(), s.get());
+        s.release();
     }
 
     // Handing back the state d already holds deletes nothing.
-    void replaceState(Deviant d, ObjectIntf* s)
+    void replaceState(Deviant d, ObjectIntf* incoming)
     {
-        ObjectIntf* incoming = castState(s);
         ObjectIntf* held = getState(d);
-        if (isRealState(held) && held != incoming)
+        if (Deviant::isRealState(held) && held != incoming)
             delete held;
         setState(d, incoming);
     }
@@ -271,14 +278,14 @@ public:
             for (Deviant const& d : list) {
                 if (d == root)
                     continue;
-                if (d.isWithinTransaction() && castState(d.getSavedOldStateOfObject(owner())) == Deviant::FallbackToRoot) {
-                    d.saveOldStateOfObject(owner(), copyState(d, f, root));
+                if (d.isWithinTransaction() && d.getSavedOldStateOfObject(owner()) == Deviant::FallbackToRoot) {
+                    keepSnapshot(d, copyState(d, f, root));
                     continue;
                 }
                 ObjectIntf* held = getState(d);
                 if (held && held != Deviant::FallbackToRoot)
                     continue;
-                setState(d, copyState(d, f, root));
+                keepState(d, copyState(d, f, root));
             }
         }
         returnScratch(std::move(list));
@@ -296,7 +303,7 @@ public:
         ObjectIntf* f = getFallbackState(d);
         return f && f != Deviant::InvalidObject;
     }
-    void deviant_destroyState(ObjectIntf* s) { destroyState(castState(s)); }
+    void deviant_destroyState(ObjectIntf* s) { destroyState(s); }
     void deviant_markModelDestroyed()
     {
         destroyState(fRootState);
@@ -308,17 +315,15 @@ public:
         if (d.getDeviantId() == 0)
             commitRootState(d);
     }
-    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) { return copyState(d, getState(d), d); }
+    ObjectIntf* deviant_getCopyOfDeviation(Deviant d) { return copyState(d, getState(d), d).release(); }
     ObjectIntf* internal_getDeviation(Deviant d) const { return getState(d); }
     void internal_setDeviation(Deviant d, ObjectIntf* s) { replaceState(d, s); }
     ObjectIntf* internal_createDeviation(Deviant d)
     {
-        if (isRealState(getState(d)))
+        if (Deviant::isRealState(getState(d)))
             return nullptr;
         S* n = d.getDeviantId() == 0 ? Identity::createRootDeviation(d) : Identity::createDeviation(d);
-        ObjectIntf* s = asDeviantImpl(n);
-        setState(d, s);
-        return s;
+        return keepState(d, NewState(asDeviantImpl(n)));
     }
     void internal_destroyDeviation(Deviant d)
     {

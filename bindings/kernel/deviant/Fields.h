@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Q5X/Asserter.h"
 #include "Q5X/Deviant.h"
 #include "Q5X/Values.h"
 #include "kernel/deviant/GuardedStep.h"
@@ -50,6 +51,18 @@ bool sameCopy(T const& a, T const& b)
 }
 
 namespace detail {
+// A level's pair answers null only on a state, whose interface bodies never
+// run; a debug build checks that, instead of reading through null.
+template <class P>
+[[gnu::always_inline]] inline P* checkedLevel(P* state)
+{
+#ifndef NDEBUG
+    if (!state)
+        raiseAt("q5x/kernel/deviant/Fields", 60, "Internal Error");
+#endif
+    return state;
+}
+
 template <class M>
 struct FieldOf;
 template <class C, class T>
@@ -69,15 +82,15 @@ template <auto Field, class I>
 [[gnu::always_inline]] inline typename detail::FieldOf<decltype(Field)>::Type readField(I const* self, Deviant d)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
-    return static_cast<State const*>(self->getReadDeviant(d))->*Field;
+    return static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field;
 }
 template <auto Field, class I, class T>
 [[gnu::always_inline]] inline void setIfChanged(I const* self, Deviant d, T const& value)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
-    if (equalValue(static_cast<State const*>(self->getReadDeviant(d))->*Field, value))
+    if (equalValue(static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field, value))
         return;
-    static_cast<State*>(self->getWriteDeviant(d))->*Field = value;
+    static_cast<State*>(detail::checkedLevel(self->getWriteDeviant(d)))->*Field = value;
 }
 
 // The same over the state's accessors, for a body that classes with

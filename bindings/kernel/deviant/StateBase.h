@@ -5,12 +5,14 @@
 // the operations that only identity objects serve.
 //
 // StateBase<Base, kSite, kContainerBit> derives from Base, which is the
-// class's interface or a layer of stored fields over it. Layered outermost,
-// it puts the back references after every stored field, and its destructor
-// clears the map entries and releases the container before those fields go.
-// The container's has-bit (a position) comes after the class's own has-bits,
-// in the byte the layers share. A state is never counted; identities own their root
-// states, deviants the others.
+// class's interface or a layer of stored fields over it. Layered outermost
+// (the package's states), it puts the back references after every stored
+// field, and its destructor clears the map entries and releases the
+// container before those fields go; the stand-in's leaves layer it
+// innermost, under their fields. The container's has-bit (a position) comes
+// after the class's own has-bits, in the byte the layers share. A state is
+// never counted: identities own their root states, deviants their own states
+// and transaction records their snapshots.
 #include <unordered_map>
 
 #include "Q5X/Asserter.h"

@@ -1,13 +1,15 @@
 #pragma once
-// The part every identity writes the same way: its count and its deviation
-// table, with the runtime's deviation operations handed straight to the
-// table.
+// The part every object with a deviation table writes the same way
+// (identities, stereotypes, the tests' objects): its count and its table,
+// with the runtime's deviation operations and the runtime levels' read/write
+// pairs handed straight to the table.
 //
-// Base is the class interface the identity implements, State its state
-// class. Release says where a release without a count reports: a type with
-//   static void raise();   raises; called with the count already at 0
-// The identity frees the table in its own destructor with releaseStates(),
-// while it is still whole: the table hands the object back to its model.
+// Base is the class interface the object implements, State its state class.
+// Release says where a release without a count reports: a type with
+//   static void raise();   raises; called when the count is already 0
+// The owner frees the table in its own destructor with releaseStates(),
+// while it is still whole: the table leaves the model through the owner's
+// runtime interface, which a base's destructor no longer has.
 #include <cstdint>
 
 #include "Q5X/Deviant.h"
@@ -59,7 +61,7 @@ public:
     }
     ObjectIntf* getWriteDeviantI(Deviant d, ObjectIntf const*) const override
     {
-        return Table::asDeviantImpl(table().getWriteState(d));
+        return Table::asDeviantImpl(fDeviations.getWriteState(d));
     }
     NSInterface::ClassObjectIntf const* getReadDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
     {
@@ -67,10 +69,10 @@ public:
     }
     NSInterface::ClassObjectIntf* getWriteDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
     {
-        return table().getWriteState(d);
+        return fDeviations.getWriteState(d);
     }
 
-    Table& table() const { return const_cast<Table&>(fDeviations); }
+    Table& table() const { return fDeviations; }
 
 protected:
     // Leaves the model and frees the states. The count stays raised
@@ -85,7 +87,9 @@ protected:
 
     // First, so that it fills the padding after the runtime base's byte.
     std::uint32_t fRegistrySlot = NSInterface::ClassObjectIntf::kNoRegistrySlot;
-    Table fDeviations;
+    // A write through a const handle still copies on write: the runtime's
+    // write pairs are const.
+    mutable Table fDeviations;
 
 private:
     int fCount = 0;

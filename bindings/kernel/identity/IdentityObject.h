@@ -185,7 +185,7 @@ protected:
     using NamedElementIntf = ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
 
     State* readState(Deviant d) const { return fDeviations.getReadState(d); }
-    State* writeState(Deviant d) const { return const_cast<Deviations<State>&>(fDeviations).getWriteState(d); }
+    State* writeState(Deviant d) const { return fDeviations.getWriteState(d); }
 
     // This object as the class object its children name as their container.
     ClassObjectIntf const* classObjectSelf() const

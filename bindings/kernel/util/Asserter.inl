@@ -71,11 +71,18 @@ inline LocalAsserter& LocalAsserter::operator=(Asserter const& asserter)
     } while (0)
 
 namespace Q5X {
-// A check that always fires: the message (used as the format) at file:line.
-[[noreturn]] inline void raiseAt(char const* file, int line, char const* message)
+// A check that always fires: the formatted message at file:line. A stray "%"
+// in the format is a compile error.
+[[noreturn]] inline void raiseAt(char const* file, int line, char const* format, ...)
+    __attribute__((format(printf, 3, 4)));
+inline void raiseAt(char const* file, int line, char const* format, ...)
 {
+    va_list args;
+    va_start(args, format);
+    detail::formatIntoLogBuf(format, args);
+    va_end(args);
     LocalAsserter site{file, line, ""};
-    site = Asserter::MakeAlways<Exception>(message);
+    site = AsserterEx<Exception>(false);
     __builtin_unreachable();
 }
 } // namespace Q5X

@@ -14,8 +14,11 @@ public:
 
     explicit Asserter(bool disabled) : fDisabled(disabled) {}
 
-    template <class E> static AsserterEx<E> MakeAlways(char const* format, ...);
-    template <class E> static AsserterEx<E> Make(bool condition, char const* format, ...);
+    // A stray "%" in a format is a compile error.
+    template <class E>
+    static AsserterEx<E> MakeAlways(char const* format, ...) __attribute__((format(printf, 1, 2)));
+    template <class E>
+    static AsserterEx<E> Make(bool condition, char const* format, ...) __attribute__((format(printf, 2, 3)));
     template <class E> static AsserterEx<E> MakeAlways(std::string const& message);
 
     virtual ~Asserter() = default;

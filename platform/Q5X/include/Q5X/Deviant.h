@@ -70,6 +70,11 @@ public:
     static NSInterface::ObjectIntf* FallbackToRoot;
     static NSInterface::ObjectIntf* InvalidObject;
     static NSInterface::ObjectIntf* ModelDestroyed;
+    // A state proper: neither null nor a marker, so it may be used or freed.
+    static bool isRealState(NSInterface::ObjectIntf const* s)
+    {
+        return s && s != FallbackToRoot && s != InvalidObject && s != ModelDestroyed;
+    }
 
 private:
     DeviantImpl* fImpl = nullptr;

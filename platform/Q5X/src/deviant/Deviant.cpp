@@ -17,11 +17,6 @@ char sModelDestroyed;
 
 constexpr char const* kAssertions = "q5x/kernel/deviant/DeviantAssertions";
 
-bool isReal(NSInterface::ObjectIntf* s)
-{
-    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
-}
-
 using RecordKey = std::tuple<DeviantImpl const*, DeviantImpl const*, IntrospectiveMethods const*, unsigned>;
 std::map<RecordKey, int>& referenceRecords()
 {
@@ -67,7 +62,7 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
     TransactionRecord* record = fImpl->record;
     if (!record) {
         // Nothing to undo outside a transaction: the snapshot is dropped.
-        if (isReal(state))
+        if (Deviant::isRealState(state))
             counted->deviant_destroyState(state);
         return;
     }
@@ -76,7 +71,7 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
     auto const [at, added] = record->index.insert(owner, record->snapshots.size());
     if (!added) {
         NSInterface::ObjectIntf*& held = record->snapshots[*at].state;
-        if (isReal(held) && held != state)
+        if (Deviant::isRealState(held) && held != state)
             counted->deviant_destroyState(held);
         held = state;
         return;

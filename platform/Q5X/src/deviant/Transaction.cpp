@@ -11,16 +11,11 @@ namespace {
 
 constexpr char const* kSource = "q5x/kernel/deviant/Transaction";
 
-bool isReal(NSInterface::ObjectIntf* s)
-{
-    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
-}
-
 // Drops the record's counts and the snapshots it still owns.
 void releaseRecord(TransactionRecord* record) noexcept
 {
     for (SnapshotEntry& e : record->snapshots) {
-        if (isReal(e.state))
+        if (Deviant::isRealState(e.state))
             e.owner->deviant_destroyState(e.state);
         e.state = nullptr;
     }

@@ -14,15 +14,10 @@ using Q5X::NSInterface::ObjectIntf;
 namespace {
 constexpr char const* kSource = "q5x/kernel/model/ModelImpl";
 
-bool isReal(ObjectIntf* s)
-{
-    return s && s != Deviant::FallbackToRoot && s != Deviant::InvalidObject && s != Deviant::ModelDestroyed;
-}
-
 void releaseSnapshots(Q5X::TransactionRecord& record) noexcept
 {
     for (Q5X::SnapshotEntry& e : record.snapshots) {
-        if (isReal(e.state))
+        if (Deviant::isRealState(e.state))
             e.owner->deviant_destroyState(e.state);
         e.state = nullptr;
     }
@@ -74,7 +69,7 @@ void ModelImpl::releaseDeviantContents(DeviantImpl* d) noexcept
     // still name, so the owners keep their counts until the end.
     d->states.forEach([](void const* key, ObjectIntf*& state) {
         auto* owner = const_cast<ClassObjectIntf*>(static_cast<ClassObjectIntf const*>(key));
-        if (isReal(state))
+        if (Deviant::isRealState(state))
             owner->deviant_destroyState(state);
         state = nullptr;
     });

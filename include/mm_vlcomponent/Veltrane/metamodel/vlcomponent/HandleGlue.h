@@ -1,21 +1,13 @@
 #pragma once
-// Glue that every metaclass shares: the is-a-model test, the counted
-// references of a state (a model is never counted) and the registration of a
-// new object's id with its model.
+// Glue that every metaclass shares: the counted references of a state (a
+// model is never counted) and the registration of a new object's id with its
+// model.
 #include "Q5X/Handles.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Values.h"
 #include "kernel/deviant/CountedRef.h"
 
 namespace Veltrane::metamodel::vlcomponent {
-
-// The object as the runtime's model interface, or null. The caller tests for
-// null first.
-template <class I>
-::Q5X::NSInterface::ModelIntf* castToQ5XModelIntf(I const* object)
-{
-    return static_cast<::Q5X::NSInterface::ModelIntf*>(object->cast(::Q5X::NSInterface::ModelIntf::classInfo()));
-}
 
 // A state's counted reference (a model is never counted).
 using ::Q5X::CountedRef;
