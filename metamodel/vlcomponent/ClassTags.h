@@ -7,9 +7,6 @@
 
 namespace Veltrane::metamodel::vlcomponent {
 
-using ::Q5X::CooperativeVisitor::internal::describeBases;
-using ::Q5X::CooperativeVisitor::internal::Second;
-
 template <class I>
 unsigned classTagOf()
 {

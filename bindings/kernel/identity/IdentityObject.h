@@ -20,8 +20,9 @@
 // go of by both walkers, never unlinked or destroyed (heldElsewhere): the
 // setters adopt a child without taking it from its old owner.
 // State is its state class (State::Interface the class's interface,
-// State::kStateSite where the state's checks report). Further levels of the
-// interface chain get their read/write pair with Q5X_STATE_PAIR(Level).
+// State::kStateSite where the state's checks report). The read/write pairs
+// of the interface's levels come from its chain (LevelPairs.h); levels of an
+// interface without one (the stand-in's) write theirs with Q5X_STATE_PAIR.
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "kernel/deviant/GuardedStep.h"
 #include "kernel/identity/DeviationOwner.h"
+#include "kernel/identity/LevelPairs.h"
 #include "kernel/identity/WalkerSteps.h"
 
 namespace Q5X {
@@ -51,8 +53,11 @@ struct IdentityRelease {
 };
 
 template <class Self, class State>
-class IdentityObject : public DeviationOwner<typename State::Interface, State, IdentityRelease<Self>> {
+class IdentityObject
+    : public detail::PairsOf<DeviationOwner<typename State::Interface, State, IdentityRelease<Self>>,
+                             typename State::Interface>::type {
     using Owner = DeviationOwner<typename State::Interface, State, IdentityRelease<Self>>;
+    using Pairs = typename detail::PairsOf<Owner, typename State::Interface>::type;
 
 public:
     using Interface = typename State::Interface;
@@ -85,8 +90,8 @@ public:
     void setId(Integer id) override { fId = id.value(); }
     Integer getId() const override { return fId; }
 
-    using Owner::getReadDeviantI;
-    using Owner::getWriteDeviantI;
+    using Pairs::getReadDeviantI;
+    using Pairs::getWriteDeviantI;
 
     // The state factories: the root's, then every other deviant's.
     static State* createRootDeviation(Deviant d)
@@ -258,8 +263,8 @@ State* asState(Level* state)
 
 } // namespace Q5X
 
-// The read/write pair of one further level of an identity class's chain:
-// the state of the asked deviant, seen as that level.
+// The read/write pair of one level of an interface that names no chain: the
+// state of the asked deviant, seen as that level.
 #define Q5X_STATE_PAIR(Level)                                                                              \
     Level const* getReadDeviantI(::Q5X::Deviant d, Level const*) const override { return this->readState(d); } \
     Level* getWriteDeviantI(::Q5X::Deviant d, Level const*) const override { return this->writeState(d); }

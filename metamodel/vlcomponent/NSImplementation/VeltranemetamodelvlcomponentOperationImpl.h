@@ -30,14 +30,6 @@ public:
     // The walker steps of the owned parameters and the imports, in that order.
     void unlinkContainedSteps(::Q5X::Deviant d, OperationDeviantImpl* w);
     void collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children);
-
-    using IdentityObject::getReadDeviantI;
-    using IdentityObject::getWriteDeviantI;
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::OperationIntf)
-    Q5X_STATE_PAIR(NSInterface::OperationIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation

@@ -31,15 +31,6 @@ public:
     void unlinkContainedSteps(::Q5X::Deviant d, ParameterDeviantImpl* w);
     void unlinkReferenceSteps(::Q5X::Deviant d, ParameterDeviantImpl* w);
     void collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children);
-
-    using IdentityObject::getReadDeviantI;
-    using IdentityObject::getWriteDeviantI;
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::PropertyIntf)
-    Q5X_STATE_PAIR(NSInterface::VLDataAttributeIntf)
-    Q5X_STATE_PAIR(NSInterface::ParameterIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation

@@ -22,11 +22,6 @@ public:
 
     // The SampleTime metaclass in the meta registry's root deviant.
     static ::Q5X::ImmutableClass metaClass();
-
-    using IdentityObject::getReadDeviantI;
-    using IdentityObject::getWriteDeviantI;
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ElementIntf)
-    Q5X_STATE_PAIR(NSInterface::SampleTimeIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation

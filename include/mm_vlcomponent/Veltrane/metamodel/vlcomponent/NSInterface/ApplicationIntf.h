@@ -17,6 +17,15 @@ public:
     virtual ApplicationIntf const* getReadDeviantI(::Q5X::Deviant, ApplicationIntf const*) const { return nullptr; }
     virtual ApplicationIntf* getWriteDeviantI(::Q5X::Deviant, ApplicationIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<ApplicationIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::DomainRootIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PackageIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf,
+                                        ::Q5X::CooperativeVisitor::internal::Second<::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf>,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(ApplicationIntf)
 };
 

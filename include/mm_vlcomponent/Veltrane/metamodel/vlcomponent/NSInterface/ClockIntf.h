@@ -18,6 +18,12 @@ public:
     virtual ClockIntf const* getReadDeviantI(::Q5X::Deviant, ClockIntf const*) const { return nullptr; }
     virtual ClockIntf* getWriteDeviantI(::Q5X::Deviant, ClockIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<ClockIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(ClockIntf)
 };
 

@@ -18,6 +18,14 @@ public:
     virtual DataPortIntf const* getReadDeviantI(::Q5X::Deviant, DataPortIntf const*) const { return nullptr; }
     virtual DataPortIntf* getWriteDeviantI(::Q5X::Deviant, DataPortIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<DataPortIntf,
+                                        VLDataAttributeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PropertyIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(DataPortIntf)
 };
 

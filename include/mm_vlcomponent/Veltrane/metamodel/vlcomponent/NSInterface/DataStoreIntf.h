@@ -19,6 +19,14 @@ public:
     virtual DataStoreIntf const* getReadDeviantI(::Q5X::Deviant, DataStoreIntf const*) const { return nullptr; }
     virtual DataStoreIntf* getWriteDeviantI(::Q5X::Deviant, DataStoreIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<DataStoreIntf,
+                                        VLDataAttributeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PropertyIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(DataStoreIntf)
 };
 

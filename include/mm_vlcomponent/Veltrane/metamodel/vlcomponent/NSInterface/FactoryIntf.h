@@ -26,6 +26,9 @@ public:
     virtual FactoryIntf const* getReadDeviantI(::Q5X::Deviant, FactoryIntf const*) const { return nullptr; }
     virtual FactoryIntf* getWriteDeviantI(::Q5X::Deviant, FactoryIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<FactoryIntf, ::Q5X::NSInterface::FactoryObjectIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(FactoryIntf)
 };
 

@@ -18,6 +18,14 @@ public:
     virtual FunctionPortIntf const* getReadDeviantI(::Q5X::Deviant, FunctionPortIntf const*) const { return nullptr; }
     virtual FunctionPortIntf* getWriteDeviantI(::Q5X::Deviant, FunctionPortIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<FunctionPortIntf,
+                                        RunnableIntf, OperationIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::OperationIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(FunctionPortIntf)
 };
 

@@ -18,6 +18,14 @@ public:
     virtual InterRateDataIntf const* getReadDeviantI(::Q5X::Deviant, InterRateDataIntf const*) const { return nullptr; }
     virtual InterRateDataIntf* getWriteDeviantI(::Q5X::Deviant, InterRateDataIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<InterRateDataIntf,
+                                        VLDataAttributeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PropertyIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(InterRateDataIntf)
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 // What every interface of the package brings along: the reflective table
-// type and its eight functions, the cast support and the package's
-// visitation domain.
+// type and its eight functions, the cast support with the interface's chain,
+// and the package's visitation domain.
 #include "Q5X/Asserter.h"
 #include "Q5X/IntrospectiveMethods.h"
 #include "kernel/cooperativevisitor/ClassMetaInfo.h"
+#include "kernel/cooperativevisitor/InterfaceChain.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

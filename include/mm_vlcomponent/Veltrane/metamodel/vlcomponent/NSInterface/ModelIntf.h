@@ -17,6 +17,15 @@ public:
     virtual ModelIntf const* getReadDeviantI(::Q5X::Deviant, ModelIntf const*) const { return nullptr; }
     virtual ModelIntf* getWriteDeviantI(::Q5X::Deviant, ModelIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<ModelIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ClassIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf,
+                                        ::Q5X::CooperativeVisitor::internal::Second<::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf>,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(ModelIntf)
 };
 

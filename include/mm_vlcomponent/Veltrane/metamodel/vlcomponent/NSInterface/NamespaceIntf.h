@@ -17,6 +17,14 @@ public:
     virtual NamespaceIntf const* getReadDeviantI(::Q5X::Deviant, NamespaceIntf const*) const { return nullptr; }
     virtual NamespaceIntf* getWriteDeviantI(::Q5X::Deviant, NamespaceIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<NamespaceIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PackageIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf,
+                                        ::Q5X::CooperativeVisitor::internal::Second<::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf>,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(NamespaceIntf)
 };
 

@@ -36,6 +36,14 @@ public:
     void internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                   ::Q5X::Deviant sourceDeviant) override;
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<ParameterIntf,
+                                        VLDataAttributeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PropertyIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(ParameterIntf)
 };
 

@@ -19,6 +19,13 @@ public:
     virtual RunnableIntf const* getReadDeviantI(::Q5X::Deviant, RunnableIntf const*) const { return nullptr; }
     virtual RunnableIntf* getWriteDeviantI(::Q5X::Deviant, RunnableIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<RunnableIntf,
+                                        OperationIntf, ::Veltrane::metamodel::foundation::NSInterface::OperationIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(RunnableIntf)
 };
 

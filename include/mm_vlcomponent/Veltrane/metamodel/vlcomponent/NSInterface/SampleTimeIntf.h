@@ -52,6 +52,9 @@ public:
     void internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                   ::Q5X::Deviant sourceDeviant) override;
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<SampleTimeIntf, ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(SampleTimeIntf)
 };
 

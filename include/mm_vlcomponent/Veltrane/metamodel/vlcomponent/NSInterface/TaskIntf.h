@@ -19,6 +19,12 @@ public:
     virtual TaskIntf const* getReadDeviantI(::Q5X::Deviant, TaskIntf const*) const { return nullptr; }
     virtual TaskIntf* getWriteDeviantI(::Q5X::Deviant, TaskIntf const*) const { return nullptr; }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<TaskIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(TaskIntf)
 };
 

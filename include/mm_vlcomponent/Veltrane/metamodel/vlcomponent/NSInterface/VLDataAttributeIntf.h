@@ -64,6 +64,13 @@ public:
     VLDataAttributeIntf const* getReadDeviant(::Q5X::Deviant d) const { return getReadDeviantI(d, this); }
     VLDataAttributeIntf* getWriteDeviant(::Q5X::Deviant d) const { return getWriteDeviantI(d, this); }
 
+    // The chain of bases, nearest first, above the runtime's class object.
+    using Chain = ::Q5X::InterfaceChain<VLDataAttributeIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::PropertyIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::TypedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf,
+                                        ::Veltrane::metamodel::foundation::NSInterface::ElementIntf>;
+
     Q5X_DECLARE_CAST_SUPPORT(VLDataAttributeIntf)
 };
 
