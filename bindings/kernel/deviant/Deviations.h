@@ -156,10 +156,11 @@ public:
 
     // Access to the root's own state through the root, the common case, is
     // answered inline with the checks that the full paths below would make;
-    // everything else takes them.
+    // everything else takes them. The root deviant is only ever set from a
+    // model's root (its id is 0), so d's id needs no test here.
     bool servesRootInline(Deviant d) const
     {
-        return d == fRootDeviant && d.getDeviantId() == 0 && d.isValid() && Deviant::isRealState(fRootState);
+        return d == fRootDeviant && d.isValid() && Deviant::isRealState(fRootState);
     }
 
     // Never answers null or a marker: what is not there raises.

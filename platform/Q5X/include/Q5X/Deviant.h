@@ -1,6 +1,7 @@
 #pragma once
 // A deviant: one version and transaction context of a model, passed by value
 // (one pointer). The null deviant is the default.
+#include <cstdint>
 #include <vector>
 
 #include "Q5X/DeviantCore.h"
@@ -70,10 +71,16 @@ public:
     static NSInterface::ObjectIntf* FallbackToRoot;
     static NSInterface::ObjectIntf* InvalidObject;
     static NSInterface::ObjectIntf* ModelDestroyed;
+    // The three are consecutive bytes from FallbackToRoot on, so one compare
+    // tells a marker from a state on the hot paths.
+    static bool isMarker(NSInterface::ObjectIntf const* s)
+    {
+        return reinterpret_cast<std::uintptr_t>(s) - reinterpret_cast<std::uintptr_t>(FallbackToRoot) < 3;
+    }
     // A state proper: neither null nor a marker, so it may be used or freed.
     static bool isRealState(NSInterface::ObjectIntf const* s)
     {
-        return s && s != FallbackToRoot && s != InvalidObject && s != ModelDestroyed;
+        return s && !isMarker(s);
     }
 
 private:

@@ -11,9 +11,8 @@
 namespace Q5X {
 
 namespace {
-char sFallbackToRoot;
-char sInvalidObject;
-char sModelDestroyed;
+// The markers, in the order Deviant::isMarker relies on.
+char sMarkers[3];
 
 constexpr char const* kAssertions = "q5x/kernel/deviant/DeviantAssertions";
 
@@ -25,9 +24,9 @@ std::map<RecordKey, int>& referenceRecords()
 }
 } // namespace
 
-NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(&sFallbackToRoot);
-NSInterface::ObjectIntf* Deviant::InvalidObject = reinterpret_cast<NSInterface::ObjectIntf*>(&sInvalidObject);
-NSInterface::ObjectIntf* Deviant::ModelDestroyed = reinterpret_cast<NSInterface::ObjectIntf*>(&sModelDestroyed);
+NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[0]);
+NSInterface::ObjectIntf* Deviant::InvalidObject = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[1]);
+NSInterface::ObjectIntf* Deviant::ModelDestroyed = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[2]);
 
 bool DeviantAssertions::sAssertionsEnabled = true;
 
