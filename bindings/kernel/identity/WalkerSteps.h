@@ -2,13 +2,16 @@
 // Steps that the destroy walkers of every identity class share. A step that
 // walks a sequence copies its elements out first, so the sequence may change
 // while the step works on the copy.
+#include <type_traits>
 #include <vector>
 
 #include "Q5X/Handles.h"
+#include "Q5X/IntrospectiveMethods.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
 #include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
 #include "Veltrane/metamodel/foundation/NamedElement.h"
 #include "kernel/containers/sequence/SequenceRef.h"
+#include "kernel/cooperativevisitor/Conversions.h"
 
 namespace Q5X {
 
@@ -64,9 +67,85 @@ void collectAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> co
 {
     if (sequence.empty())
         return;
-    for (X const& element : sequence)
-        children.emplace_back(element);
+    for (X const& element : sequence) {
+        if constexpr (std::is_constructible_v<ClassObject, X const&>)
+            children.emplace_back(element);
+        else
+            children.push_back(convertHandle<ClassObject>(element));
+    }
     sequence.clear();
+}
+
+// Drops the records of every element the list holds now, then empties it.
+template <class X>
+void dropRecordsAndClear(Sequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)
+{
+    if (list.empty())
+        return;
+    for (X const& element : list)
+        d.removeReferred(element.getDeviant(), table, id);
+    list.clear();
+}
+
+// A one-way reference keeps its target; only its record goes, also when
+// nothing is set.
+template <class X>
+void dropRecord(X const& target, Deviant d, IntrospectiveMethods const* table, unsigned id)
+{
+    d.removeReferred(target.getDeviant(), table, id);
+}
+
+// The partner-clearing step of a list whose partner end is single-valued:
+// every valid partner whose end names self clears it through its SetOnly,
+// which takes the partner out of this list by value; then the records of
+// the entries still listed go and the list is emptied. The copy is walked
+// from the back, since an erase moves every later entry of the list's
+// random-access index: from the front the step would be quadratic. A
+// partner that raises ends the step, the partners before it not reached.
+template <auto Has, auto Get, auto SetOnly, class X, class Self>
+void clearPartnerEnds(Sequence<X> const& list, Deviant d, Self const* self, IntrospectiveMethods const* table,
+                      unsigned id)
+{
+    std::vector<X> const partners = elementsOf(list);
+    for (auto it = partners.rbegin(); it != partners.rend(); ++it) {
+        if (!it->isValid())
+            continue;
+        auto* partner = it->get();
+        if (!(partner->*Has)(d))
+            continue;
+        auto const end = (partner->*Get)(d);
+        if (end.get() == self)
+            (partner->*SetOnly)(d, decltype(end)());
+    }
+    dropRecordsAndClear(list, d, table, id);
+}
+
+// The step of a list whose partner end is a list too: this object leaves
+// the list of each valid partner (PartnerList, without association); then
+// the records go and the list is emptied.
+template <auto PartnerList, class X, class Handle>
+void leaveEachPartnersList(Sequence<X> const& list, Deviant d, Handle const& self, IntrospectiveMethods const* table,
+                           unsigned id)
+{
+    for (X const& partner : elementsOf(list)) {
+        if (partner.isValid())
+            (partner.get()->*PartnerList)(d).remove(self);
+    }
+    dropRecordsAndClear(list, d, table, id);
+}
+
+// The step of a single-valued end: when the state's partner is valid, this
+// object leaves its list, the record goes and the state's end is cleared.
+// A partner that raises leaves the record and the end as they were.
+template <auto Get, auto Set, auto PartnerList, class State, class Handle>
+void leavePartnersList(State* state, Deviant d, Handle const& self, IntrospectiveMethods const* table, unsigned id)
+{
+    auto const partner = (state->*Get)(d);
+    if (!partner.isValid())
+        return;
+    (partner.get()->*PartnerList)(d).remove(self);
+    d.removeReferred(partner.getDeviant(), table, id);
+    (state->*Set)(d, decltype(partner)());
 }
 
 // A named element leaves the clients of its client dependencies; the

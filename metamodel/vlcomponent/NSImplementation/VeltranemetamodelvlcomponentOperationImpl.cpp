@@ -6,7 +6,7 @@
 
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "kernel/deviant/Fields.h"
-#include "kernel/identity/WalkerSteps.h"
+#include "kernel/identity/OperationSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 
@@ -18,17 +18,12 @@ OperationImpl::~OperationImpl() = default;
 
 void OperationImpl::unlinkContainedSteps(::Q5X::Deviant d, OperationDeviantImpl* w)
 {
-    ::Q5X::NSInterface::ClassObjectIntf const* const me = classObjectSelf();
-    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getOwnedParameters(d), d, me); });
-    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getElementImports(d), d, me); });
-    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getNamespaceImports(d), d, me); });
+    ::Q5X::unlinkOperationContained(w, d, classObjectSelf());
 }
 
 void OperationImpl::collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children)
 {
-    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getOwnedParametersWithoutAssociation(d)); });
-    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getElementImportsWithoutAssociation(d)); });
-    ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, getNamespaceImportsWithoutAssociation(d)); });
+    ::Q5X::collectOperationContained(this, d, children);
 }
 
 } // namespace NSImplementation

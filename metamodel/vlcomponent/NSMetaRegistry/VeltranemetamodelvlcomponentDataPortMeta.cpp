@@ -33,7 +33,17 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentDataPortMeta"};
-using Reflective = reflective::Frame<NSInterface::DataPortIntf, reflective::kNoRows<NSInterface::DataPortIntf>, kSite>;
+using NSInterface::DataPortIntf;
+using Rows = reflective::Rows<DataPortIntf>;
+constexpr reflective::Row<DataPortIntf> kRows[] = {
+    {},
+    Rows::required<&DataPortIntf::getRunnable, &DataPortIntf::setRunnable, &DataPortIntf::removeRunnable, &DataPortIntf::setOnlyRunnable,
+                   &DataPortIntf::removeOnlyRunnable>(),
+    Rows::required<&DataPortIntf::getSampleTime, &DataPortIntf::setSampleTime, &DataPortIntf::removeSampleTime, &DataPortIntf::setOnlySampleTime,
+                   &DataPortIntf::removeOnlySampleTime>(),
+    Rows::required<&DataPortIntf::isFrame, &DataPortIntf::setIsFrame, &DataPortIntf::removeIsFrame>(),
+};
+using Reflective = reflective::Frame<DataPortIntf, kRows, kSite>;
 
 } // namespace
 

@@ -34,7 +34,15 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentDataStoreMeta"};
-using Reflective = reflective::Frame<NSInterface::DataStoreIntf, reflective::kNoRows<NSInterface::DataStoreIntf>, kSite>;
+using NSInterface::DataStoreIntf;
+using Rows = reflective::Rows<DataStoreIntf>;
+constexpr reflective::Row<DataStoreIntf> kRows[] = {
+    {},
+    Rows::optional<&DataStoreIntf::getWriterGroup, &DataStoreIntf::hasWriterGroup, &DataStoreIntf::setWriterGroup, &DataStoreIntf::removeWriterGroup,
+                   &DataStoreIntf::setOnlyWriterGroup, &DataStoreIntf::removeOnlyWriterGroup>(),
+    Rows::multi<&DataStoreIntf::getReaderGroups, &DataStoreIntf::getReaderGroupsWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<DataStoreIntf, kRows, kSite>;
 
 } // namespace
 

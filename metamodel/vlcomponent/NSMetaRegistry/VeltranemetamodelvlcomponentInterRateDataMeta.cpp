@@ -45,7 +45,20 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentInterRateDataMeta"};
-using Reflective = reflective::Frame<NSInterface::InterRateDataIntf, reflective::kNoRows<NSInterface::InterRateDataIntf>, kSite>;
+using NSInterface::InterRateDataIntf;
+using Rows = reflective::Rows<InterRateDataIntf>;
+constexpr reflective::Row<InterRateDataIntf> kRows[] = {
+    {},
+    Rows::required<&InterRateDataIntf::getReaderGroup, &InterRateDataIntf::setReaderGroup, &InterRateDataIntf::removeReaderGroup, &InterRateDataIntf::setOnlyReaderGroup,
+                   &InterRateDataIntf::removeOnlyReaderGroup>(),
+    Rows::required<&InterRateDataIntf::getWriterGroup, &InterRateDataIntf::setWriterGroup, &InterRateDataIntf::removeWriterGroup, &InterRateDataIntf::setOnlyWriterGroup,
+                   &InterRateDataIntf::removeOnlyWriterGroup>(),
+    Rows::required<&InterRateDataIntf::getRequireDataIntegrity, &InterRateDataIntf::setRequireDataIntegrity,
+                   &InterRateDataIntf::removeRequireDataIntegrity>(),
+    Rows::required<&InterRateDataIntf::getRequireDeterministicTransfer, &InterRateDataIntf::setRequireDeterministicTransfer,
+                   &InterRateDataIntf::removeRequireDeterministicTransfer>(),
+};
+using Reflective = reflective::Frame<InterRateDataIntf, kRows, kSite>;
 
 } // namespace
 

@@ -39,7 +39,22 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentRunnableMeta"};
-using Reflective = reflective::Frame<NSInterface::RunnableIntf, reflective::kNoRows<NSInterface::RunnableIntf>, kSite>;
+using NSInterface::RunnableIntf;
+using Rows = reflective::Rows<RunnableIntf>;
+constexpr reflective::Row<RunnableIntf> kRows[] = {
+    {},
+    Rows::multi<&RunnableIntf::getDataPorts, &RunnableIntf::getDataPortsWithoutAssociation>(),
+    Rows::multi<&RunnableIntf::getDsWrites, &RunnableIntf::getDsWritesWithoutAssociation>(),
+    Rows::multi<&RunnableIntf::getDsReads, &RunnableIntf::getDsReadsWithoutAssociation>(),
+    Rows::multi<&RunnableIntf::getIrReads, &RunnableIntf::getIrReadsWithoutAssociation>(),
+    Rows::multi<&RunnableIntf::getIrWrites, &RunnableIntf::getIrWritesWithoutAssociation>(),
+    Rows::optional<&RunnableIntf::getTask, &RunnableIntf::hasTask, &RunnableIntf::setTask, &RunnableIntf::removeTask, &RunnableIntf::setOnlyTask,
+                   &RunnableIntf::removeOnlyTask>(),
+    Rows::required<&RunnableIntf::getSampleTime, &RunnableIntf::setSampleTime, &RunnableIntf::removeSampleTime, &RunnableIntf::setOnlySampleTime,
+                   &RunnableIntf::removeOnlySampleTime>(),
+    Rows::multi<&RunnableIntf::getFunctionPorts, &RunnableIntf::getFunctionPortsWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<RunnableIntf, kRows, kSite>;
 
 } // namespace
 

@@ -29,7 +29,14 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentTaskMeta"};
-using Reflective = reflective::Frame<NSInterface::TaskIntf, reflective::kNoRows<NSInterface::TaskIntf>, kSite>;
+using NSInterface::TaskIntf;
+using Rows = reflective::Rows<TaskIntf>;
+constexpr reflective::Row<TaskIntf> kRows[] = {
+    {},
+    Rows::multi<&TaskIntf::getRunnables, &TaskIntf::getRunnablesWithoutAssociation>(),
+    Rows::required<&TaskIntf::getPriority, &TaskIntf::setPriority, &TaskIntf::removePriority>(),
+};
+using Reflective = reflective::Frame<TaskIntf, kRows, kSite>;
 
 } // namespace
 

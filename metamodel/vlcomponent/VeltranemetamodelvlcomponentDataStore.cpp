@@ -1,0 +1,40 @@
+// Creating data stores in a model, with or without an id and a QID, a value type and a name.
+#include "Veltrane/metamodel/vlcomponent/DataStore.h"
+
+#include "NSImplementation/VeltranemetamodelvlcomponentDataStoreImpl.h"
+#include "Veltrane/metamodel/vlcomponent/HandleGlue.h"
+#include "kernel/identity/CreateObject.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+
+using NSImplementation::DataStoreImpl;
+
+DataStore DataStore::create(::Q5X::Model const& model)
+{
+    return ::Q5X::createObject<DataStoreImpl, DataStore, &registerObjectIdInModel>(model);
+}
+
+DataStore DataStore::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
+{
+    return ::Q5X::createObjectWithId<DataStoreImpl, DataStore, &registerObjectIdInModel>(model, id);
+}
+
+DataStore DataStore::create(::Q5X::Model model, ::Q5X::String qid, foundation::ValueType type, ::Q5X::String name)
+{
+    return createWithId(model, ::Q5X::freshObjectId(model), std::move(qid), std::move(type), std::move(name));
+}
+
+// The setters run in the deviant the object was made in; one that fails
+// leaves the object with the values set before it (and the ends set before
+// it at both sides).
+DataStore DataStore::createWithId(::Q5X::Model model, ::Q5X::Integer const& id, ::Q5X::String qid, foundation::ValueType type, ::Q5X::String name)
+{
+    DataStore const created = createWithId(model, id);
+    ::Q5X::Deviant const d = created.getDeviant();
+    created->setQID(d, qid);
+    created->setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type(d, type);
+    created->setName(d, name);
+    return created;
+}
+
+} // namespace Veltrane::metamodel::vlcomponent

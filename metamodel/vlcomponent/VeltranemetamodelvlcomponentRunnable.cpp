@@ -1,0 +1,41 @@
+// Creating runnables in a model, with or without an id and a sample time, a body, a language and a name.
+#include "Veltrane/metamodel/vlcomponent/Runnable.h"
+
+#include "NSImplementation/VeltranemetamodelvlcomponentRunnableImpl.h"
+#include "Veltrane/metamodel/vlcomponent/HandleGlue.h"
+#include "kernel/identity/CreateObject.h"
+
+namespace Veltrane::metamodel::vlcomponent {
+
+using NSImplementation::RunnableImpl;
+
+Runnable Runnable::create(::Q5X::Model const& model)
+{
+    return ::Q5X::createObject<RunnableImpl, Runnable, &registerObjectIdInModel>(model);
+}
+
+Runnable Runnable::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
+{
+    return ::Q5X::createObjectWithId<RunnableImpl, Runnable, &registerObjectIdInModel>(model, id);
+}
+
+Runnable Runnable::create(::Q5X::Model model, SampleTime sampleTime, ::Q5X::String body, ::Q5X::String language, ::Q5X::String name)
+{
+    return createWithId(model, ::Q5X::freshObjectId(model), std::move(sampleTime), std::move(body), std::move(language), std::move(name));
+}
+
+// The setters run in the deviant the object was made in; one that fails
+// leaves the object with the values set before it (and the ends set before
+// it at both sides).
+Runnable Runnable::createWithId(::Q5X::Model model, ::Q5X::Integer const& id, SampleTime sampleTime, ::Q5X::String body, ::Q5X::String language, ::Q5X::String name)
+{
+    Runnable const created = createWithId(model, id);
+    ::Q5X::Deviant const d = created.getDeviant();
+    created->setSampleTime(d, sampleTime);
+    created->setBody(d, body);
+    created->setLanguage(d, language);
+    created->setName(d, name);
+    return created;
+}
+
+} // namespace Veltrane::metamodel::vlcomponent
