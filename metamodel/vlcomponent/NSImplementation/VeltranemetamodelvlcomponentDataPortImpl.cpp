@@ -7,6 +7,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 #include "kernel/bodies/BidirectionalEnd.h"
 #include "kernel/bodies/OneWayReference.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/identity/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
@@ -86,14 +87,15 @@ void DataPortIntf::setOnlySampleTime(Deviant d, SampleTime const& sampleTime)
 bool DataPortIntf::hasIsFrame(Deviant) const { return true; }
 void DataPortIntf::removeIsFrame(Deviant) {}
 
-void DataPortIntf::setIsFrame(Deviant d, ::Q5X::Boolean const& value)
+void DataPortIntf::setIsFrame(Deviant d, ::Q5X::Boolean const& v)
 {
-    if (hasIsFrame(d) && isFrame(d).value() == value.value())
-        return;
-    getWriteDeviant(d)->setIsFrame(d, value);
+    ::Q5X::setIfChanged<&NSImplementation::DataPortFields::fIsFrame>(this, d, v);
 }
 
-::Q5X::Boolean DataPortIntf::isFrame(Deviant d) const { return getReadDeviant(d)->isFrame(d); }
+::Q5X::Boolean DataPortIntf::isFrame(Deviant d) const
+{
+    return ::Q5X::readField<&NSImplementation::DataPortFields::fIsFrame>(this, d);
+}
 
 DataPort DataPortIntf::This(Deviant d) { return DataPort(this, d); }
 ImmutableDataPort DataPortIntf::This(Deviant d) const { return ImmutableDataPort(this, d); }

@@ -6,6 +6,7 @@
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 #include "kernel/bodies/BidirectionalEnd.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/identity/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
@@ -90,28 +91,23 @@ void InterRateDataIntf::removeRequireDataIntegrity(Deviant) {}
 bool InterRateDataIntf::hasRequireDeterministicTransfer(Deviant) const { return true; }
 void InterRateDataIntf::removeRequireDeterministicTransfer(Deviant) {}
 
-void InterRateDataIntf::setRequireDataIntegrity(Deviant d, Boolean const& value)
-{
-    if (hasRequireDataIntegrity(d) && getRequireDataIntegrity(d).value() == value.value())
-        return;
-    getWriteDeviant(d)->setRequireDataIntegrity(d, value);
-}
+using Fields = NSImplementation::InterRateDataFields;
 
+void InterRateDataIntf::setRequireDataIntegrity(Deviant d, Boolean const& v)
+{
+    ::Q5X::setIfChanged<&Fields::fRequireDataIntegrity>(this, d, v);
+}
 Boolean InterRateDataIntf::getRequireDataIntegrity(Deviant d) const
 {
-    return getReadDeviant(d)->getRequireDataIntegrity(d);
+    return ::Q5X::readField<&Fields::fRequireDataIntegrity>(this, d);
 }
-
-void InterRateDataIntf::setRequireDeterministicTransfer(Deviant d, Boolean const& value)
+void InterRateDataIntf::setRequireDeterministicTransfer(Deviant d, Boolean const& v)
 {
-    if (hasRequireDeterministicTransfer(d) && getRequireDeterministicTransfer(d).value() == value.value())
-        return;
-    getWriteDeviant(d)->setRequireDeterministicTransfer(d, value);
+    ::Q5X::setIfChanged<&Fields::fRequireDeterministicTransfer>(this, d, v);
 }
-
 Boolean InterRateDataIntf::getRequireDeterministicTransfer(Deviant d) const
 {
-    return getReadDeviant(d)->getRequireDeterministicTransfer(d);
+    return ::Q5X::readField<&Fields::fRequireDeterministicTransfer>(this, d);
 }
 
 InterRateData InterRateDataIntf::This(Deviant d) { return InterRateData(this, d); }

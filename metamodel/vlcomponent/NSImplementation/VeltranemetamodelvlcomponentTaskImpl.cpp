@@ -45,14 +45,19 @@ SequenceOfRunnable TaskIntf::getRunnablesWithoutAssociation(Deviant d) const
 bool TaskIntf::hasPriority(Deviant) const { return true; }
 void TaskIntf::removePriority(Deviant) {}
 
-void TaskIntf::setPriority(Deviant d, ::Q5X::Integer const& priority)
+// This level declares no getReadDeviant, so the reads ask its pair directly
+// (the field frames need both halves).
+void TaskIntf::setPriority(Deviant d, ::Q5X::Integer const& v)
 {
-    if (hasPriority(d) && getPriority(d).value() == priority.value())
+    if (hasPriority(d) && getPriority(d).value() == v.value())
         return;
-    getWriteDeviant(d)->setPriority(d, priority);
+    static_cast<NSImplementation::TaskFields*>(getWriteDeviant(d))->fPriority = v;
 }
 
-::Q5X::Integer TaskIntf::getPriority(Deviant d) const { return getReadDeviantI(d, this)->getPriority(d); }
+::Q5X::Integer TaskIntf::getPriority(Deviant d) const
+{
+    return static_cast<NSImplementation::TaskFields const*>(getReadDeviantI(d, this))->fPriority;
+}
 
 Task TaskIntf::This(Deviant d) { return Task(this, d); }
 ImmutableTask TaskIntf::This(Deviant d) const { return ImmutableTask(this, d); }

@@ -3,7 +3,7 @@
 // the runnable's list.
 #include "VeltranemetamodelvlcomponentDataPortDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateCopy.h"
 
@@ -16,14 +16,10 @@ void NSInterface::DataPortIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X
 {
     using NSImplementation::kDataPortStateSite;
     using P = DataPortIntf;
-    P* from = ::Q5X::sourceOf<P>(source, kDataPortStateSite.source, kDataPortStateSite.copySourceLine);
+    P* from = ::Q5X::sourceOf<P>(source, kDataPortStateSite);
     ::Q5X::copyReference<&P::getRunnable, &P::setRunnable>(this, d, from, sourceDeviant);
     ::Q5X::copyReference<&P::getSampleTime, &P::setSampleTime>(this, d, from, sourceDeviant);
-    ::Q5X::attempt([&] {
-        ::Q5X::Boolean const value = from->isFrame(sourceDeviant);
-        if (value.value() != isFrame(d).value())
-            setIsFrame(d, value);
-    });
+    ::Q5X::copyValue<&P::isFrame, &P::setIsFrame>(this, d, from, sourceDeviant);
     ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }

@@ -31,6 +31,9 @@ public:
 private:
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fRunnable;
     ::Q5X::CountedRef<NSInterface::SampleTimeIntf> fSampleTime;
+
+public:
+    // The interface bodies reach it directly; the accessors serve the copy.
     ::Q5X::Boolean fIsFrame;
 };
 

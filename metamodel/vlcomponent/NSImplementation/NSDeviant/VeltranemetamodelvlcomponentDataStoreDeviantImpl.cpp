@@ -2,7 +2,7 @@
 // only), the data-attribute block, then the runtime's steps.
 #include "VeltranemetamodelvlcomponentDataStoreDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateCopy.h"
 
@@ -15,12 +15,10 @@ void NSInterface::DataStoreIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5
 {
     using NSImplementation::kDataStoreStateSite;
     using S = DataStoreIntf;
-    S* from = ::Q5X::sourceOf<S>(source, kDataStoreStateSite.source, kDataStoreStateSite.copySourceLine);
+    S* from = ::Q5X::sourceOf<S>(source, kDataStoreStateSite);
     ::Q5X::copyOptionalReference<&S::hasWriterGroup, &S::getWriterGroup, &S::setWriterGroup, &S::removeWriterGroup>(
         this, d, from, sourceDeviant);
-    ::Q5X::attempt([&] {
-        ::Q5X::copySequence(getReaderGroups(d), d, from->getReaderGroups(sourceDeviant), sourceDeviant);
-    });
+    ::Q5X::copyList<&S::getReaderGroups>(this, d, from, sourceDeviant);
     ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }

@@ -3,7 +3,7 @@
 // never touches a runnable's list.
 #include "VeltranemetamodelvlcomponentInterRateDataDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateCopy.h"
 
@@ -17,19 +17,12 @@ void NSInterface::InterRateDataIntf::internal_deviationAssign(::Q5X::Deviant d,
 {
     using NSImplementation::kInterRateDataStateSite;
     using R = InterRateDataIntf;
-    R* from = ::Q5X::sourceOf<R>(source, kInterRateDataStateSite.source, kInterRateDataStateSite.copySourceLine);
+    R* from = ::Q5X::sourceOf<R>(source, kInterRateDataStateSite);
     ::Q5X::copyReference<&R::getReaderGroup, &R::setReaderGroup>(this, d, from, sourceDeviant);
     ::Q5X::copyReference<&R::getWriterGroup, &R::setWriterGroup>(this, d, from, sourceDeviant);
-    ::Q5X::attempt([&] {
-        ::Q5X::Boolean const value = from->getRequireDataIntegrity(sourceDeviant);
-        if (value.value() != getRequireDataIntegrity(d).value())
-            setRequireDataIntegrity(d, value);
-    });
-    ::Q5X::attempt([&] {
-        ::Q5X::Boolean const value = from->getRequireDeterministicTransfer(sourceDeviant);
-        if (value.value() != getRequireDeterministicTransfer(d).value())
-            setRequireDeterministicTransfer(d, value);
-    });
+    ::Q5X::copyValue<&R::getRequireDataIntegrity, &R::setRequireDataIntegrity>(this, d, from, sourceDeviant);
+    ::Q5X::copyValue<&R::getRequireDeterministicTransfer, &R::setRequireDeterministicTransfer>(this, d, from,
+                                                                                              sourceDeviant);
     ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }

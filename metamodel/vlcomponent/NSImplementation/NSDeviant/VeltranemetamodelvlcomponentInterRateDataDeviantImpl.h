@@ -43,6 +43,9 @@ public:
 private:
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fReaderGroup;
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fWriterGroup;
+
+public:
+    // The interface bodies reach the Booleans directly; the accessors serve the copy.
     ::Q5X::Boolean fRequireDataIntegrity{true};
     ::Q5X::Boolean fRequireDeterministicTransfer{true};
 };

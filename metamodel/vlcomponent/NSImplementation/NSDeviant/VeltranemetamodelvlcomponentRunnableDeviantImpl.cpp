@@ -3,7 +3,7 @@
 // no partner's list: each partner's state copies its own end.
 #include "VeltranemetamodelvlcomponentRunnableDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateCopy.h"
 
@@ -17,17 +17,15 @@ void copyRunnableBlock(NSInterface::RunnableIntf* target, ::Q5X::Deviant d, NSIn
                        ::Q5X::Deviant sourceDeviant)
 {
     using R = NSInterface::RunnableIntf;
-    ::Q5X::attempt([&] { ::Q5X::copySequence(target->getDataPorts(d), d, source->getDataPorts(sourceDeviant), sourceDeviant); });
-    ::Q5X::attempt([&] { ::Q5X::copySequence(target->getDsWrites(d), d, source->getDsWrites(sourceDeviant), sourceDeviant); });
-    ::Q5X::attempt([&] { ::Q5X::copySequence(target->getDsReads(d), d, source->getDsReads(sourceDeviant), sourceDeviant); });
-    ::Q5X::attempt([&] { ::Q5X::copySequence(target->getIrReads(d), d, source->getIrReads(sourceDeviant), sourceDeviant); });
-    ::Q5X::attempt([&] { ::Q5X::copySequence(target->getIrWrites(d), d, source->getIrWrites(sourceDeviant), sourceDeviant); });
+    ::Q5X::copyList<&R::getDataPorts>(target, d, source, sourceDeviant);
+    ::Q5X::copyList<&R::getDsWrites>(target, d, source, sourceDeviant);
+    ::Q5X::copyList<&R::getDsReads>(target, d, source, sourceDeviant);
+    ::Q5X::copyList<&R::getIrReads>(target, d, source, sourceDeviant);
+    ::Q5X::copyList<&R::getIrWrites>(target, d, source, sourceDeviant);
     ::Q5X::copyOptionalReference<&R::hasTask, &R::getTask, &R::setTask, &R::removeTask>(target, d, source,
                                                                                         sourceDeviant);
     ::Q5X::copyReference<&R::getSampleTime, &R::setSampleTime>(target, d, source, sourceDeviant);
-    ::Q5X::attempt([&] {
-        ::Q5X::copySequence(target->getFunctionPorts(d), d, source->getFunctionPorts(sourceDeviant), sourceDeviant);
-    });
+    ::Q5X::copyList<&R::getFunctionPorts>(target, d, source, sourceDeviant);
     copyOperationBlock(target, d, source, sourceDeviant);
 }
 
@@ -38,7 +36,7 @@ void NSInterface::RunnableIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X
 {
     using NSImplementation::kRunnableStateSite;
     RunnableIntf* from =
-        ::Q5X::sourceOf<RunnableIntf>(source, kRunnableStateSite.source, kRunnableStateSite.copySourceLine);
+        ::Q5X::sourceOf<RunnableIntf>(source, kRunnableStateSite);
     NSImplementation::copyRunnableBlock(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
 }

@@ -2,7 +2,7 @@
 // the NamedElement and Element levels, then the runtime's steps.
 #include "VeltranemetamodelvlcomponentTaskDeviantImpl.h"
 
-#include "kernel/deviant/GuardedStep.h"
+#include "kernel/deviant/Fields.h"
 #include "kernel/deviant/StateCopy.h"
 
 namespace Veltrane::metamodel::vlcomponent {
@@ -13,15 +13,9 @@ void NSInterface::TaskIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NS
                                                      ::Q5X::Deviant sourceDeviant)
 {
     using NSImplementation::kTaskStateSite;
-    TaskIntf* from = ::Q5X::sourceOf<TaskIntf>(source, kTaskStateSite.source, kTaskStateSite.copySourceLine);
-    ::Q5X::attempt([&] {
-        ::Q5X::copySequence(getRunnables(d), d, from->getRunnables(sourceDeviant), sourceDeviant);
-    });
-    ::Q5X::attempt([&] {
-        ::Q5X::Integer const priority = from->getPriority(sourceDeviant);
-        if (priority.value() != getPriority(d).value())
-            setPriority(d, priority);
-    });
+    TaskIntf* from = ::Q5X::sourceOf<TaskIntf>(source, kTaskStateSite);
+    ::Q5X::copyList<&TaskIntf::getRunnables>(this, d, from, sourceDeviant);
+    ::Q5X::copyValue<&TaskIntf::getPriority, &TaskIntf::setPriority>(this, d, from, sourceDeviant);
     ::Q5X::copyNamedElementSteps(this, d, from, sourceDeviant);
     ::Q5X::copyElementSteps(this, d, from, sourceDeviant);
     ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);

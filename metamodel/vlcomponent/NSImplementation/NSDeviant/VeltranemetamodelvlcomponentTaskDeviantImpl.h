@@ -18,14 +18,14 @@ inline constexpr ::Q5X::StateSite kTaskStateSite{
     /*internal_deviationAssign*/ 372};
 
 // Property 1 Runnable (this end only; each runnable's task holds the other)
-// and property 2 Priority.
+// and property 2 Priority. The interface bodies reach the priority
+// directly; the accessors serve the copy.
 class TaskFields : public NSInterface::TaskIntf {
 public:
     SequenceOfRunnable getRunnables(::Q5X::Deviant d) override { return SequenceOfRunnable(&fRunnables, d); }
     void setPriority(::Q5X::Deviant, ::Q5X::Integer const& priority) override { fPriority = priority; }
     ::Q5X::Integer getPriority(::Q5X::Deviant) const override { return fPriority; }
 
-private:
     ::Q5X::MultiIndexImpl<Runnable> fRunnables;
     ::Q5X::Integer fPriority;
 };
