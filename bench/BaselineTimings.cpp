@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace qzbench {
 
@@ -125,6 +126,26 @@ double newAndDeleteNs(std::size_t size, std::int64_t iterations)
         delete[] p;
     }
     return nsSince(start) / static_cast<double>(iterations);
+}
+
+double setEraseInsertNs(std::size_t n, std::int64_t iterations)
+{
+    std::vector<std::unique_ptr<int>> keys;
+    std::set<void*> set;
+    for (std::size_t i = 0; i < n; ++i) {
+        keys.push_back(std::make_unique<int>(static_cast<int>(i)));
+        set.insert(keys.back().get());
+    }
+    void* key = keys.back().get();
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        benchmark::DoNotOptimize(key);
+        set.erase(key);
+        set.insert(key);
+    }
+    double const ns = nsSince(start);
+    benchmark::DoNotOptimize(set.size());
+    return ns / static_cast<double>(iterations);
 }
 
 } // namespace qzbench
