@@ -197,7 +197,7 @@ TEST(RateGroupCreation, ValuesLinkBothEndsAndACrossModelRunnableLeavesTheObject)
 
     std::size_t const before = objectsOf(w.model->getObjects(w.root)).size();
     Runnable const foreign = makeRunnable(other.model);
-    std::string const raised = packagetest::raisedText(
+    std::string const raised = testsupport::raisedText(
         [&] { DataPort::create(w.model, foreign, SampleTime(), "q", type, "p"); });
     EXPECT_NE(raised.find("Cross-model bi-directional associations are currently disallowed!"), std::string::npos);
     EXPECT_EQ(objectsOf(w.model->getObjects(w.root)).size(), before + 1);

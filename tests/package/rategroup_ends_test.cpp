@@ -14,7 +14,7 @@
 namespace rategroup_ends_test {
 
 using namespace rategrouptest;
-using packagetest::raisedText;
+using testsupport::raisedText;
 
 // One end, type-erased over class objects: the owner of the end, a partner
 // maker, the six operations and the partner's list of owners.
