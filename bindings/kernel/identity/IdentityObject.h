@@ -117,11 +117,14 @@ public:
         this->internal_destroyContainment(d, true);
     }
 
+    // An object that a containment cycle reaches again while it unlinks in
+    // d returns at once: it is never walked twice.
     void internal_unlinkReferences(Deviant d) override
     {
         d = fDeviations.actingDeviant(d);
-        if (!deviant_isValid(d))
+        if (!deviant_isValid(d) || unlinkingIn(d))
             return;
+        UnlinkingScope const scope(fUnlinking, d);
         State* w = writeState(d);
         self().unlinkContainedSteps(d, w);
         attempt([&] {
@@ -158,6 +161,9 @@ public:
                         child->internal_destroyContainment(d, false);
                 });
         }
+        // A cycle of containment has destroyed this object through a child.
+        if (!deviant_isValid(d))
+            return;
         detach(d, removeFromContainer);
         attempt([&] {
             writeState(d)->destroy(d);
@@ -206,6 +212,32 @@ protected:
 private:
     Self& self() { return static_cast<Self&>(*this); }
 
+    // The deviants this object unlinks in now, innermost first: one entry
+    // on the walker's stack per running call.
+    struct Unlinking {
+        Deviant d;
+        Unlinking const* outer;
+    };
+    class UnlinkingScope {
+    public:
+        UnlinkingScope(Unlinking const*& top, Deviant d) : fTop(top), fEntry{d, top} { fTop = &fEntry; }
+        ~UnlinkingScope() { fTop = fEntry.outer; }
+        UnlinkingScope(UnlinkingScope const&) = delete;
+        UnlinkingScope& operator=(UnlinkingScope const&) = delete;
+
+    private:
+        Unlinking const*& fTop;
+        Unlinking const fEntry;
+    };
+    bool unlinkingIn(Deviant d) const
+    {
+        for (Unlinking const* u = fUnlinking; u; u = u->outer) {
+            if (u->d == d)
+                return true;
+        }
+        return false;
+    }
+
     // This object as a runtime handle in d, made from its own value handle.
     template <class Handle, class I>
     Handle asHandle(Deviant d)
@@ -244,6 +276,7 @@ private:
 
     using Owner::fDeviations;
     Integer fId = -1;
+    Unlinking const* fUnlinking = nullptr;
 };
 
 // A state that a level's pair of an identity answered, as the final state

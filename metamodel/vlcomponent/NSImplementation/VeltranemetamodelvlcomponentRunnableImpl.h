@@ -44,7 +44,8 @@ public:
         using namespace NSInterface;
         using ::Q5X::attempt;
         ::Q5X::IntrospectiveMethods const* const table = &RunnableIntf::sIntrospectiveMethods;
-        Runnable const me = this->This(d);
+        // A function port's This is its own handle; partners list runnables.
+        Runnable const me = static_cast<NSInterface::RunnableIntf*>(this)->This(d);
         RunnableIntf const* const self = me.get();
         attempt([&] {
             ::Q5X::clearPartnerEnds<&DataPortIntf::hasRunnable, &DataPortIntf::getRunnable,

@@ -24,7 +24,15 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentClockMeta"};
-using Reflective = reflective::Frame<NSInterface::ClockIntf, reflective::kNoRows<NSInterface::ClockIntf>, kSite>;
+using NSInterface::ClockIntf;
+using Rows = reflective::Rows<ClockIntf>;
+constexpr reflective::Row<ClockIntf> kRows[] = {
+    {},
+    Rows::required<&ClockIntf::getTickSize, &ClockIntf::setTickSize, &ClockIntf::removeTickSize>(),
+    Rows::required<&ClockIntf::getLifeSpan, &ClockIntf::setLifeSpan, &ClockIntf::removeLifeSpan>(),
+    Rows::multi<&ClockIntf::getSpawnedTasks, &ClockIntf::getSpawnedTasksWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<ClockIntf, kRows, kSite>;
 
 } // namespace
 
