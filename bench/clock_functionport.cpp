@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentTaskImpl.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentTaskImpl.h"
 #include "Batches.h"
 #include "BaselineTimings.h"
 #include "Q5X/standin/Models.h"

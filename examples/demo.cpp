@@ -12,6 +12,7 @@
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/standin/HostHooks.h"
 #include "demo_operations.h"
+#include "demo_clocks.h"
 #include "demo_rategroups.h"
 #include "demo_reflective.h"
 #include "demo_sampletime.h"
@@ -78,6 +79,7 @@ int main()
         demo::showReflectiveAccess();
         demo::showOperationsAndParameters();
         demo::showRateGroups();
+        demo::showClocksAndFunctionPorts();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;

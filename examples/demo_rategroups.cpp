@@ -15,6 +15,7 @@
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 #include "Veltrane/metamodel/vlcomponent/Task.h"
+#include "demo_names.h"
 
 namespace demo {
 
@@ -34,26 +35,6 @@ struct Scene {
     vlc::DataStore store;
     vlc::InterRateData ird;
 };
-
-// A handle's name in d, or "-" for none (or an object gone in d).
-template <class H>
-std::string nameOf(H const& h, Deviant d)
-{
-    if (!h.get() || !h->deviant_isValid(d))
-        return "-";
-    return h->getName(d).to_string();
-}
-
-template <class S>
-std::string namesOf(S const& list, Deviant d)
-{
-    std::string names;
-    if (list.empty())
-        return "()";
-    for (auto const& element : list)
-        names += (names.empty() ? "(" : ", ") + nameOf(element, d);
-    return names + ")";
-}
 
 void showRunnable(vlc::Runnable const& r, Deviant d)
 {

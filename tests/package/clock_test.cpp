@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AccessMatrix.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/StereotypeObjects.h"
 #include "RateGroupWorld.h"
@@ -198,6 +199,30 @@ TEST(ClockDestroy, ATaskSpawnedByASecondClockStaysWithIt)
     EXPECT_EQ(objectOf(task->getContainerQ5X(d)), objectOf(two));
     EXPECT_EQ(objectsOf(two->getSpawnedTasks(d)), Objects{objectOf(task)});
     EXPECT_EQ(objectOf(r->getTask(d)), objectOf(task));
+}
+
+testsupport::Write<Clock> const kClockWrites[] = {
+    {"setTickSize", [](Clock const& c, Deviant d) { c->setTickSize(d, 0.001); },
+     [](Clock const& c, Deviant d) { c->setTickSize(d, 0.002); },
+     [](Clock const& c, Deviant d) { c->setTickSize(d, 0.001); },
+     [](Clock const& c, Deviant d) { return c->getTickSize(d).value() == 0.001; }},
+    {"setLifeSpan", [](Clock const& c, Deviant d) { c->setLifeSpan(d, 60.0); },
+     [](Clock const& c, Deviant d) { c->setLifeSpan(d, 30.0); },
+     [](Clock const& c, Deviant d) { c->setLifeSpan(d, 60.0); },
+     [](Clock const& c, Deviant d) { return c->getLifeSpan(d).value() == 60.0; }},
+};
+
+testsupport::Write<vlc::FunctionPort> const kPortWrites[] = {
+    {"setBody", [](vlc::FunctionPort const& p, Deviant d) { p->setBody(d, "x = 1;"); },
+     [](vlc::FunctionPort const& p, Deviant d) { p->setBody(d, "x = 2;"); },
+     [](vlc::FunctionPort const& p, Deviant d) { p->setBody(d, "x = 1;"); },
+     [](vlc::FunctionPort const& p, Deviant d) { return p->getBody(d) == Q5X::String("x = 1;"); }},
+};
+
+TEST(ClockAttributes, AWriteCopiesAndSnapshotsExactlyWhenItMust)
+{
+    testsupport::expectAccessMatrix(kClockWrites, [](Model const& m) { return Clock::create(m); });
+    testsupport::expectAccessMatrix(kPortWrites, [](Model const& m) { return vlc::FunctionPort::create(m); });
 }
 
 // --- reflective rows ---

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../../metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentFunctionPortImpl.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentFunctionPortImpl.h"
 #include "Q5X/Transaction.h"
 #include "RaisedText.h"
 #include "RateGroupWorld.h"
@@ -16,8 +16,8 @@
 namespace functionport_test {
 
 using namespace rategrouptest;
-using packagetest::assertionText;
-using packagetest::raisedText;
+using testsupport::assertionText;
+using testsupport::raisedText;
 using vlc::FunctionPort;
 using Objects = std::vector<ClassObjectIntf const*>;
 using FI = vlc::NSInterface::FunctionPortIntf;

@@ -10,6 +10,7 @@
 #include "Q5X/Transaction.h"
 #include "RaisedText.h"
 #include "RateGroupWorld.h"
+#include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 
 namespace rategroup_ends_test {
 
@@ -184,6 +185,30 @@ TEST_P(SingleEnds, ALinkInAChildLeavesTheRootAsItWasAndUndoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(RateGroups, SingleEnds, ::testing::ValuesIn(kEnds),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// The same ends with a function port standing for the runnable (as the
+// owner of the task end).
+ClassObject aFunctionPort(Model const& m) { return vlc::toClassObject(vlc::FunctionPort::create(m)); }
+
+End const kPortEnds[] = {
+    end<DataPort, Runnable, &PI::hasRunnable, &PI::getRunnable, &PI::setRunnable, &PI::removeRunnable,
+        &PI::removeOnlyRunnable, &PI::setOnlyRunnable, &RI::getDataPorts>("DataPortRunnable", 1, aPort,
+                                                                          aFunctionPort),
+    end<DataStore, Runnable, &SI::hasWriterGroup, &SI::getWriterGroup, &SI::setWriterGroup, &SI::removeWriterGroup,
+        &SI::removeOnlyWriterGroup, &SI::setOnlyWriterGroup, &RI::getDsWrites>("DataStoreWriterGroup", 1, aStore,
+                                                                               aFunctionPort),
+    end<InterRateData, Runnable, &II::hasReaderGroup, &II::getReaderGroup, &II::setReaderGroup,
+        &II::removeReaderGroup, &II::removeOnlyReaderGroup, &II::setOnlyReaderGroup, &RI::getIrReads>(
+        "InterRateDataReaderGroup", 1, anInterRateData, aFunctionPort),
+    end<InterRateData, Runnable, &II::hasWriterGroup, &II::getWriterGroup, &II::setWriterGroup,
+        &II::removeWriterGroup, &II::removeOnlyWriterGroup, &II::setOnlyWriterGroup, &RI::getIrWrites>(
+        "InterRateDataWriterGroup", 2, anInterRateData, aFunctionPort),
+    end<Runnable, Task, &RI::hasTask, &RI::getTask, &RI::setTask, &RI::removeTask, &RI::removeOnlyTask,
+        &RI::setOnlyTask, &TI::getRunnables>("FunctionPortTask", 6, aFunctionPort, aTask),
+};
+
+INSTANTIATE_TEST_SUITE_P(FunctionPorts, SingleEnds, ::testing::ValuesIn(kPortEnds),
                          [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace rategroup_ends_test
