@@ -225,7 +225,9 @@ TEST(FunctionPortDestroy, ARunnableTearsDownItsPortsAndNestedPorts)
     nested->setTask(d, task);
     nested->getDataPorts(d).append(data);
 
-    r->destroy(d);
+    auto const records = recordsOf([&] { r->destroy(d); });
+    // Children go with the flag false: none drops a container record.
+    EXPECT_FALSE(recorded(records, &ClassObjectIntf::sIntrospectiveMethods, 3));
     for (FunctionPort const& p : {port, nested}) {
         EXPECT_FALSE(p.isValid());
         EXPECT_FALSE(w.listed(p, d));
