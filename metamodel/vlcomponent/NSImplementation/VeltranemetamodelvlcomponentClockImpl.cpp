@@ -20,8 +20,11 @@ ClockImpl::~ClockImpl() = default;
 
 void ClockImpl::unlinkContainedSteps(::Q5X::Deviant d, ClockDeviantImpl* w)
 {
-    ::Q5X::NSInterface::ClassObjectIntf const* const me = classObjectSelf();
-    ::Q5X::attempt([&] { ::Q5X::unlinkEach(w->getSpawnedTasks(d), d, me); });
+    ::Q5X::attempt([&] {
+        auto const tasks = w->getSpawnedTasks(d);
+        if (!tasks.empty())
+            ::Q5X::unlinkEach(tasks, d, classObjectSelf());
+    });
 }
 
 void ClockImpl::collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children)
