@@ -30,12 +30,6 @@ public:
     void unlinkContainedSteps(::Q5X::Deviant d, ClockDeviantImpl* w);
     void collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children);
 
-    using IdentityObject::getReadDeviantI;
-    using IdentityObject::getWriteDeviantI;
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf)
-    Q5X_STATE_PAIR(NSInterface::ClockIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation

@@ -26,9 +26,6 @@ public:
     // the Runnable one.
     static ::Q5X::ImmutableClass metaClass();
 
-    using Base::getReadDeviantI;
-    using Base::getWriteDeviantI;
-    Q5X_STATE_PAIR(NSInterface::FunctionPortIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation
