@@ -25,6 +25,7 @@
 #include "kernel/deviant/StateCopy.h"
 #include "kernel/deviant/StateFlags.h"
 #include "kernel/identity/ObjectPool.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
@@ -127,7 +128,7 @@ private:
     [[noreturn]] static void notHit(int line) { raiseAt(kSite.source, line, "this code should not be hit"); }
 
     // This state's key in the runtime's maps: its class-object interface.
-    ClassObjectIntf const* key() const { return this; }
+    ClassObjectIntf const* key() const { return primary(this); }
 
     bool hasElements(Sparse const& map, Deviant d) const
     {

@@ -15,6 +15,7 @@
 #include "Q5X/Deviant.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Values.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
@@ -47,14 +48,14 @@ Handle createObjectWithId(Model const& asked, Integer const& id)
     d.assertWritable(nullptr);
     auto* object = new Impl();
     // Holds the object until the handle takes over, so that a failure frees it.
-    ClassObject const keep(object, Deviant());
+    ClassObject const keep(primary(object), Deviant());
     try {
         object->attach(d.getRootDeviant());
-        d.markObjectCreated(object);
+        d.markObjectCreated(primary(object));
         object->internal_createDeviation(d);
         object->table().saveAbsenceForUndo(d);
         Handle handle(object, d);
-        ClassObject const asClassObject(object, handle.getDeviant());
+        ClassObject const asClassObject(primary(object), handle.getDeviant());
         Register(model, asClassObject, id);
         object->setModelQ5X(d, model);
         model->getObjects(d).append(asClassObject);

@@ -14,6 +14,7 @@
 
 #include "Q5X/Deviant.h"
 #include "kernel/deviant/Deviations.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
@@ -23,7 +24,7 @@ public:
     using Table = Deviations<State>;
     using ObjectIntf = NSInterface::ObjectIntf;
 
-    DeviationOwner() : fDeviations(this) {}
+    DeviationOwner() : fDeviations(primary(this)) {}
     DeviationOwner(DeviationOwner const&) = delete;
     DeviationOwner& operator=(DeviationOwner const&) = delete;
 
@@ -65,11 +66,11 @@ public:
     }
     NSInterface::ClassObjectIntf const* getReadDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
     {
-        return fDeviations.getReadState(d);
+        return primary(fDeviations.getReadState(d));
     }
     NSInterface::ClassObjectIntf* getWriteDeviantI(Deviant d, NSInterface::ClassObjectIntf const*) const override
     {
-        return fDeviations.getWriteState(d);
+        return primary(fDeviations.getWriteState(d));
     }
 
     Table& table() const { return fDeviations; }

@@ -16,6 +16,7 @@
 //                                 (unlinkEach, unlinkContained)
 //   unlinkReferenceSteps(d, w)    drop its references and their records
 //   collectContainedSteps(d, l)   move its contained objects into l
+//   collectTrailingSteps(d, l)    the same, after comments and stereotypes
 // A contained object that another valid container holds in d is only let
 // go of by both walkers, never unlinked or destroyed (heldElsewhere): the
 // setters adopt a child without taking it from its old owner.
@@ -33,6 +34,7 @@
 #include "kernel/identity/DeviationOwner.h"
 #include "kernel/identity/LevelPairs.h"
 #include "kernel/identity/WalkerSteps.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
@@ -110,7 +112,7 @@ public:
     {
         d = fDeviations.actingDeviant(d);
         if (DeviantAssertions::sAssertionsEnabled)
-            d.internal_assertWritable(this);
+            d.internal_assertWritable(primary(this));
         if (!deviant_isValid(d))
             return;
         this->internal_unlinkReferences(d);
@@ -138,7 +140,7 @@ public:
         });
         self().unlinkReferenceSteps(d, w);
         if constexpr (std::is_base_of_v<NamedElementIntf, Interface>)
-            attempt([&] { unlinkClientDependencies(w, d, asNamedElement(d)); });
+            attempt([&] { unlinkClientDependencies(primary(w), d, asNamedElement(d)); });
     }
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
@@ -153,6 +155,7 @@ public:
             if (readState(d)->hasAppliedStereotypeInstances(d))
                 collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));
         });
+        self().collectTrailingSteps(d, children);
         ClassObjectIntf const* const me = children.empty() ? nullptr : classObjectSelf();
         for (ClassObject const& child : children) {
             if (child.isValid())
@@ -177,7 +180,7 @@ public:
     void attach(Deviant root)
     {
         fDeviations.setRootDeviant(root);
-        root.addObjectToModel(this);
+        root.addObjectToModel(primary(this));
     }
     void abandon(Deviant d) noexcept
     {
@@ -188,7 +191,7 @@ public:
             fDeviations.destroyState(state);
         } catch (...) {
         }
-        root.removeObjectFromModel(this);
+        root.removeObjectFromModel(primary(this));
         fDeviations.setRootDeviant(Deviant());
     }
 
@@ -208,6 +211,8 @@ protected:
     void unlinkContainedSteps(Deviant, State*) {}
     void unlinkReferenceSteps(Deviant, State*) {}
     void collectContainedSteps(Deviant, std::vector<ClassObject>&) {}
+    // Contained objects collected after the comments and stereotypes.
+    void collectTrailingSteps(Deviant, std::vector<ClassObject>&) {}
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
@@ -268,7 +273,7 @@ private:
             w->setContainerQ5X(d, ClassObject());
         }
         Model const model = this->getModelQ5X(d);
-        model->getObjects(d).remove(me);
+        model->getObjectsWithoutAssociation(d).remove(me);
     }
 
     // The runtime class object's container property.
@@ -298,6 +303,14 @@ State* asState(Level* state)
 
 // The read/write pair of one level of an interface that names no chain: the
 // state of the asked deviant, seen as that level.
+// Levels the object holds twice (below a second base) are reached through
+// its primary chain, the second base's own levels directly.
 #define Q5X_STATE_PAIR(Level)                                                                              \
-    Level const* getReadDeviantI(::Q5X::Deviant d, Level const*) const override { return this->readState(d); } \
-    Level* getWriteDeviantI(::Q5X::Deviant d, Level const*) const override { return this->writeState(d); }
+    Level const* getReadDeviantI(::Q5X::Deviant d, Level const*) const override                             \
+    {                                                                                                      \
+        return ::Q5X::asLevel<Level const>(this->readState(d));                                            \
+    }                                                                                                      \
+    Level* getWriteDeviantI(::Q5X::Deviant d, Level const*) const override                                  \
+    {                                                                                                      \
+        return ::Q5X::asLevel<Level>(this->writeState(d));                                                 \
+    }

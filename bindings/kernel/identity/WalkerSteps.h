@@ -87,6 +87,16 @@ void dropRecordsAndClear(Sequence<X> const& list, Deviant d, IntrospectiveMethod
     list.clear();
 }
 
+// A plain list keeps its targets; only the records of its elements go.
+template <class X>
+void dropRecords(ImmutableSequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)
+{
+    if (list.empty())
+        return;
+    for (X const& element : list)
+        d.removeReferred(element.getDeviant(), table, id);
+}
+
 // A one-way reference keeps its target; only its record goes, also when
 // nothing is set.
 template <class X>
