@@ -98,8 +98,16 @@ inline void expectSameElements(SequenceRef const& actual, SequenceRef const& exp
     ASSERT_FALSE(actual.isNull());
     int const n = expected->generic_size(d);
     ASSERT_EQ(actual->generic_size(d), n);
-    for (int i = 0; i < n; ++i)
-        EXPECT_EQ(actual->generic_at(d, i).value(), expected->generic_at(d, i).value()) << i;
+    // Objects compare by pointer; primitive elements (new cells at every
+    // read) by their value's equality.
+    for (int i = 0; i < n; ++i) {
+        Q5X::Generic::Ref const a = actual->generic_at(d, i);
+        Q5X::Generic::Ref const e = expected->generic_at(d, i);
+        if (e.equal())
+            EXPECT_TRUE(e.equal()(a.value(), e.value())) << i;
+        else
+            EXPECT_EQ(a.value(), e.value()) << i;
+    }
 }
 
 inline void checkSingle(ClassRows const& c, Single const& p, ClassObjectIntf* o, Deviant d)

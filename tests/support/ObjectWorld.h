@@ -5,6 +5,7 @@
 // take the handle of any class.
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/standin/Models.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace testsupport {
 
@@ -45,12 +46,12 @@ struct ObjectWorld {
     template <class H>
     static Q5X::NSInterface::ObjectIntf* snapshotIn(H const& h, Q5X::Deviant d)
     {
-        return d.getSavedOldStateOfObject(h.get());
+        return d.getSavedOldStateOfObject(Q5X::primary(h.get()));
     }
     template <class H>
     bool listed(H const& h, Q5X::Deviant d) const
     {
-        return model->getObjects(d).contains(Q5X::ClassObject(h.get(), d));
+        return model->getObjects(d).contains(Q5X::ClassObject(Q5X::primary(h.get()), d));
     }
 
     Q5X::Model model;

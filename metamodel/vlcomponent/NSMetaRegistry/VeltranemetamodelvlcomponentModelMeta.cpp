@@ -58,7 +58,30 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentModelMeta"};
-using Reflective = reflective::Frame<NSInterface::ModelIntf, reflective::kNoRows<NSInterface::ModelIntf>, kSite>;
+using NSInterface::ModelIntf;
+using Rows = reflective::Rows<ModelIntf>;
+// The checksum's object view shows each integer as its value object.
+constexpr reflective::Row<ModelIntf> kRows[] = {
+    {},
+    Rows::multi<&ModelIntf::getOwnedParameters, &ModelIntf::getOwnedParametersWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getGlobalParameters, &ModelIntf::getGlobalParametersWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getParameterArguments, &ModelIntf::getParameterArgumentsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getGlobalDataStores, &ModelIntf::getGlobalDataStoresWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getInports, &ModelIntf::getInportsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getOutports, &ModelIntf::getOutportsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getFunctionInports, &ModelIntf::getFunctionInportsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getFunctionOutports, &ModelIntf::getFunctionOutportsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getInterRateSignals, &ModelIntf::getInterRateSignalsWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getRunnables, &ModelIntf::getRunnablesWithoutAssociation>(),
+    Rows::multi<&ModelIntf::getChecksums, &ModelIntf::getChecksumsWithoutAssociation,
+                &reflective::filteredView<::Q5X::Integer, kChecksumFilter>>(),
+    Rows::required<&ModelIntf::getInitialize, &ModelIntf::setInitialize, &ModelIntf::removeInitialize,
+                   &ModelIntf::setOnlyInitialize, &ModelIntf::removeOnlyInitialize>(),
+    Rows::optional<&ModelIntf::getTerminate, &ModelIntf::hasTerminate, &ModelIntf::setTerminate,
+                   &ModelIntf::removeTerminate, &ModelIntf::setOnlyTerminate, &ModelIntf::removeOnlyTerminate>(),
+    Rows::multi<&ModelIntf::getSampleTimes, &ModelIntf::getSampleTimesWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<ModelIntf, kRows, kSite>;
 
 } // namespace
 
