@@ -149,3 +149,23 @@ double setEraseInsertNs(std::size_t n, std::int64_t iterations)
 }
 
 } // namespace qzbench
+
+namespace qzbench {
+
+double copyPointersNs(std::size_t n, std::int64_t iterations)
+{
+    std::vector<void*> source(n);
+    for (std::size_t k = 0; k < n; ++k)
+        source[k] = &source[k];
+    auto const start = TimerClock::now();
+    for (std::int64_t k = 0; k < iterations; ++k) {
+        benchmark::DoNotOptimize(source.data());
+        std::vector<void*> const copy(source.begin(), source.end());
+        std::set<void*> const keys(source.begin(), source.end());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(&keys);
+    }
+    return nsSince(start) / static_cast<double>(iterations);
+}
+
+} // namespace qzbench

@@ -45,6 +45,8 @@ double mapFindFieldNs(std::size_t n, std::int64_t iterations);
 double newAndPushBackNs(std::size_t size, std::int64_t iterations);
 // new of an object of the given size, then its delete.
 double newAndDeleteNs(std::size_t size, std::int64_t iterations);
+// Copying n pointers into a new std::vector and a new std::set.
+double copyPointersNs(std::size_t n, std::int64_t iterations);
 // In a std::set<void*> of n keys: one key erased, then inserted again.
 double setEraseInsertNs(std::size_t n, std::int64_t iterations);
 
