@@ -76,17 +76,6 @@ void collectAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> co
     sequence.clear();
 }
 
-// Drops the records of every element the list holds now, then empties it.
-template <class X>
-void dropRecordsAndClear(Sequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)
-{
-    if (list.empty())
-        return;
-    for (X const& element : list)
-        d.removeReferred(element.getDeviant(), table, id);
-    list.clear();
-}
-
 // A plain list keeps its targets; only the records of its elements go.
 template <class X>
 void dropRecords(ImmutableSequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)
@@ -95,6 +84,15 @@ void dropRecords(ImmutableSequence<X> const& list, Deviant d, IntrospectiveMetho
         return;
     for (X const& element : list)
         d.removeReferred(element.getDeviant(), table, id);
+}
+
+// Drops the records of every element the list holds now, then empties it.
+template <class X>
+void dropRecordsAndClear(Sequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)
+{
+    dropRecords(list, d, table, id);
+    if (!list.empty())
+        list.clear();
 }
 
 // A one-way reference keeps its target; only its record goes, also when
