@@ -23,18 +23,24 @@ using vlc::NSImplementation::ModelImpl;
 struct OperationEnd {
     char const* name;
     unsigned id;
-    bool (ModelIntf::*has)(Deviant) const;
-    void (ModelIntf::*set)(Deviant, Operation const&);
-    Operation (ModelIntf::*get)(Deviant) const;
-    void (ModelIntf::*remove)(Deviant);
-    void (ModelIntf::*setOnly)(Deviant, Operation const&);
+    bool (*has)(ModelIntf const*, Deviant);
+    void (*set)(ModelIntf*, Deviant, Operation const&);
+    Operation (*get)(ModelIntf const*, Deviant);
+    void (*remove)(ModelIntf*, Deviant);
+    void (*setOnly)(ModelIntf*, Deviant, Operation const&);
 };
 
 OperationEnd const kEnds[] = {
-    {"initialize", 12, &ModelIntf::hasInitialize, &ModelIntf::setInitialize, &ModelIntf::getInitialize,
-     &ModelIntf::removeInitialize, &ModelIntf::setOnlyInitialize},
-    {"terminate", 13, &ModelIntf::hasTerminate, &ModelIntf::setTerminate, &ModelIntf::getTerminate,
-     &ModelIntf::removeTerminate, &ModelIntf::setOnlyTerminate},
+    {"initialize", 12, [](ModelIntf const* m, Deviant d) { return m->hasInitialize(d); },
+     [](ModelIntf* m, Deviant d, Operation const& op) { m->setInitialize(d, op); },
+     [](ModelIntf const* m, Deviant d) { return m->getInitialize(d); },
+     [](ModelIntf* m, Deviant d) { m->removeInitialize(d); },
+     [](ModelIntf* m, Deviant d, Operation const& op) { m->setOnlyInitialize(d, op); }},
+    {"terminate", 13, [](ModelIntf const* m, Deviant d) { return m->hasTerminate(d); },
+     [](ModelIntf* m, Deviant d, Operation const& op) { m->setTerminate(d, op); },
+     [](ModelIntf const* m, Deviant d) { return m->getTerminate(d); },
+     [](ModelIntf* m, Deviant d) { m->removeTerminate(d); },
+     [](ModelIntf* m, Deviant d, Operation const& op) { m->setOnlyTerminate(d, op); }},
 };
 
 class OperationEnds : public ::testing::TestWithParam<OperationEnd> {
@@ -44,70 +50,70 @@ protected:
     ModelIntf* mi = m.get();
     Operation op = Operation::create(w.model);
     Operation other = Operation::create(w.model);
-    OperationEnd const& e = GetParam();
+    OperationEnd const e = GetParam();
     ClassObjectIntf const* self = objectOf(m);
 };
 
 TEST_P(OperationEnds, TheSameOperationThroughAnotherDeviantsHandleChangesNothing)
 {
-    (mi->*e.set)(w.root, op);
+    e.set(mi, w.root, op);
     Operation const again(op.get(), w.child);
-    auto const records = recordsOf([&] { (mi->*e.set)(w.child, again); });
+    auto const records = recordsOf([&] { e.set(mi, w.child, again); });
     EXPECT_TRUE(records.empty());
     EXPECT_FALSE(World::ownsState(m, w.child));
 }
 
 TEST_P(OperationEnds, SetEmptyRemovesAndSetOnlySetsNoOwner)
 {
-    (mi->*e.set)(w.root, op);
+    e.set(mi, w.root, op);
     ASSERT_EQ(ownerOf(op, w.root), self);
-    (mi->*e.set)(w.root, Operation());
-    EXPECT_FALSE((mi->*e.has)(w.root));
+    e.set(mi, w.root, Operation());
+    EXPECT_FALSE(e.has(mi, w.root));
     EXPECT_EQ(ownerOf(op, w.root), nullptr);
-    (mi->*e.setOnly)(w.root, op);
-    EXPECT_TRUE((mi->*e.has)(w.root));
+    e.setOnly(mi, w.root, op);
+    EXPECT_TRUE(e.has(mi, w.root));
     EXPECT_EQ(ownerOf(op, w.root), nullptr);
 }
 
 TEST_P(OperationEnds, ReplacingClearsTheOldOwnerOnlyWhenItIsThisModel)
 {
     VModel const second = VModel::create(w.model);
-    (mi->*e.set)(w.root, op);
-    (mi->*e.set)(w.root, other);
+    e.set(mi, w.root, op);
+    e.set(mi, w.root, other);
     EXPECT_EQ(ownerOf(op, w.root), nullptr);
     EXPECT_EQ(ownerOf(other, w.root), self);
-    EXPECT_TRUE((mi->*e.has)(w.root));
+    EXPECT_TRUE(e.has(mi, w.root));
     // An operation that another model owns keeps its owner.
-    (second.get()->*e.set)(w.root, op);
-    (mi->*e.setOnly)(w.root, op);
-    (mi->*e.set)(w.root, other);
+    e.set(second.get(), w.root, op);
+    e.setOnly(mi, w.root, op);
+    e.set(mi, w.root, other);
     EXPECT_EQ(ownerOf(op, w.root), objectOf(second));
 }
 
 TEST_P(OperationEnds, AnOperationDestroyedInTheDeviantIsNotThere)
 {
-    (mi->*e.set)(w.root, op);
+    e.set(mi, w.root, op);
     op->destroy(w.child);
-    EXPECT_FALSE((mi->*e.has)(w.child));
-    EXPECT_TRUE((mi->*e.has)(w.root));
+    EXPECT_FALSE(e.has(mi, w.child));
+    EXPECT_TRUE(e.has(mi, w.root));
 }
 
 TEST_P(OperationEnds, AForeignOperationRaisesWithNothingChanged)
 {
     World elsewhere;
     Operation const foreign = Operation::create(elsewhere.model);
-    (mi->*e.set)(w.root, op);
+    e.set(mi, w.root, op);
     for (auto call : {e.set, e.setOnly}) {
-        EXPECT_EQ(testsupport::raisedText([&] { (mi->*call)(w.root, foreign); }).find(
+        EXPECT_EQ(testsupport::raisedText([&] { call(mi, w.root, foreign); }).find(
                       "Cross-model bi-directional associations are currently disallowed!"),
                   std::string("Assertion failed: ").size());
-        EXPECT_EQ(objectOf((mi->*e.get)(w.root)), objectOf(op));
+        EXPECT_EQ(objectOf(e.get(mi, w.root)), objectOf(op));
     }
 }
 
 TEST_P(OperationEnds, RemovingAnEmptyFieldWritesAndDropsTheRecordOfTheEmptyDeviant)
 {
-    auto const records = recordsOf([&] { (mi->*e.remove)(w.child); });
+    auto const records = recordsOf([&] { e.remove(mi, w.child); });
     EXPECT_TRUE(World::ownsState(m, w.child));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].op, "remove");
