@@ -5,6 +5,7 @@
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/ElementImport.h"
 #include "Veltrane/metamodel/foundation/NamespaceImport.h"
+#include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "Veltrane/metamodel/vlcomponent/Parameter.h"

@@ -161,6 +161,13 @@ TEST(ModelLists, AssociationFormsSetTheContainerOrOwnerAndTheTwinsNeither)
     Runnable const r = makeRunnable(w.model);
     m->getRunnables(d).append(r);
     EXPECT_EQ(objectOf(Q5X::convertHandle<fnd::Element>(r)->getOwner(d)), self);
+    vlc::FunctionPort const port = vlc::FunctionPort::create(w.model);
+    m->getFunctionInports(d).append(port);
+    EXPECT_EQ(objectOf(Q5X::convertHandle<fnd::Element>(port)->getOwner(d)), self);
+    // A function outport is a plain reference.
+    vlc::FunctionPort const outport = vlc::FunctionPort::create(w.model);
+    m->getFunctionOutports(d).append(outport);
+    EXPECT_EQ(objectOf(Q5X::convertHandle<fnd::Element>(outport)->getOwner(d)), nullptr);
 
     Parameter const twin = Parameter::create(w.model);
     m->getOwnedParametersWithoutAssociation(d).append(twin);
@@ -205,6 +212,7 @@ struct UnionScene {
         m->getOwnedComments(d).append(comment);
         m->getElementImports(d).append(elementImport);
         m->getNamespaceImports(d).append(namespaceImport);
+        m->getFunctionInports(d).append(inport);
         m->getRunnables(d).append(runnable);
         m->setInitialize(d, initialize);
         m->getOwnedParameters(d).append(owned);
@@ -218,6 +226,7 @@ struct UnionScene {
     fnd::Comment comment = fnd::Comment::create(model);
     fnd::ElementImport elementImport = fnd::ElementImport::create(model);
     fnd::NamespaceImport namespaceImport = fnd::NamespaceImport::create(model);
+    vlc::FunctionPort inport = vlc::FunctionPort::create(model);
     Runnable runnable = makeRunnable(model);
     Operation initialize = Operation::create(model);
     Parameter owned = Parameter::create(model);
@@ -232,15 +241,16 @@ TEST(ModelUnions, EachUnionJoinsItsPartsInOrder)
     World w;
     UnionScene s(w);
     Deviant const d = w.root;
-    EXPECT_EQ(objectsOf(s.m->getOwnedOperations(d)), (Objects{objectOf(s.runnable), objectOf(s.initialize)}));
-    EXPECT_EQ(objectsOf(s.m->getOwnedMembersWithoutAssociation(d)),
-              (Objects{objectOf(s.runnable), objectOf(s.initialize)}));
+    Objects const operations{objectOf(s.inport), objectOf(s.runnable), objectOf(s.initialize)};
+    EXPECT_EQ(objectsOf(s.m->getOwnedOperations(d)), operations);
+    EXPECT_EQ(objectsOf(s.m->getOwnedMembersWithoutAssociation(d)), operations);
     EXPECT_EQ(objectsOf(s.m->getOwnedElements(d)),
               (Objects{objectOf(s.comment), objectOf(s.elementImport), objectOf(s.namespaceImport),
-                       objectOf(s.runnable), objectOf(s.initialize)}));
+                       objectOf(s.inport), objectOf(s.runnable), objectOf(s.initialize)}));
     EXPECT_EQ(objectsOf(s.m->getContaineeQ5Xs(d)),
               (Objects{objectOf(s.comment), objectOf(s.elementImport), objectOf(s.namespaceImport),
-                       objectOf(s.runnable), objectOf(s.initialize), objectOf(s.owned), objectOf(s.argument),
+                       objectOf(s.inport), objectOf(s.runnable), objectOf(s.initialize), objectOf(s.owned),
+                       objectOf(s.argument),
                        objectOf(s.in), objectOf(s.out), objectOf(s.ir)}));
 }
 
@@ -262,8 +272,10 @@ TEST(ModelUnions, AChildDestroyedDirectlyLeavesTheContainees)
     World w;
     UnionScene s(w);
     s.runnable->destroy(w.root);
+    s.inport->destroy(w.root);
     s.initialize->destroy(w.root);
     Objects const left = objectsOf(s.m->getContaineeQ5Xs(w.root));
+    EXPECT_EQ(std::count(left.begin(), left.end(), objectOf(s.inport)), 0);
     EXPECT_EQ(std::count(left.begin(), left.end(), objectOf(s.runnable)), 0);
     EXPECT_EQ(std::count(left.begin(), left.end(), objectOf(s.initialize)), 0);
 }
@@ -387,6 +399,18 @@ TEST(ModelIdentity, NamesIdsAndTheOperationOfACreate)
     EXPECT_EQ(testsupport::raisedText([&] { state.hasId(); }),
               "Assertion failed: this code should not be hit at "
               "Veltrane/metamodel/vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentModelDeviantImpl:772: ");
+}
+
+TEST(ModelIdentity, AfterItsModelIsDestroyedEveryReadRaises)
+{
+    World w;
+    VModel const m = VModel::create(w.model, Operation(), "gone");
+    m->deviant_markModelDestroyed();
+    EXPECT_FALSE(m->deviant_isValid(w.root));
+    EXPECT_TRUE(m->getRootDeviant().isNull());
+    EXPECT_NE(testsupport::raisedText([&] { m->getName(w.root); })
+                  .find("object accessed after its model has been destroyed"),
+              std::string::npos);
 }
 
 TEST(ModelIdentity, ACrossModelInitializeRaisesAfterTheModelIsListed)
