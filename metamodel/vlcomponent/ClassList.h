@@ -15,20 +15,21 @@
 // Meta.cpp), the meta-package's creation and update orders and tags, and
 // everything that expands this list (slots, descriptions, class tags,
 // getVexoName defaults, package table, visitor names, the 126 type names,
-// destruction, the tests' metaclass table). The class's own issue writes
+// destruction, the tests' metaclass table). Adding the class itself writes
 // (SampleTime is the model; Operation and Parameter show the foundation
 // levels and a one-way reference; paths below metamodel/vlcomponent/ unless
 // they start with include/, tests/ or bench/):
-// - include/.../vlcomponent/NSInterface/XIntf.h: the accessors.
+// - include/.../vlcomponent/NSInterface/XIntf.h: the accessors and the
+//   interface's Chain of bases.
 // - include/.../vlcomponent/X.h: the create(model, values...) declarations
 //   beside ImmutableX and X.
 // - VeltranemetamodelvlcomponentX.cpp: the creates, one createObject /
 //   createObjectWithId line each (kernel/identity/CreateObject.h), then the
-//   values set in the Part's order.
+//   values set in the order of the create's parameters.
 // - NSImplementation/VeltranemetamodelvlcomponentXImpl.h: the identity over
-//   IdentityObject: kClassName, the two dotted names, kIdentitySite, one
-//   Q5X_STATE_PAIR per level of the interface chain, the walkers' own steps
-//   (kernel/identity/WalkerSteps.h) in the Part's order.
+//   IdentityObject: kClassName, the two dotted names, kIdentitySite (the
+//   level pairs come from the interface's Chain), the walkers' own steps
+//   (kernel/identity/WalkerSteps.h) in the metamodel's order.
 // - NSImplementation/VeltranemetamodelvlcomponentXImpl.cpp: metaClass() and
 //   the interface bodies: readField / setIfChanged on the state's fields
 //   (kernel/deviant/Fields.h), This().
