@@ -18,6 +18,7 @@
 // deviants are never compared.
 #include "Q5X/Deviant.h"
 #include "Q5X/IntrospectiveMethods.h"
+#include "kernel/bodies/SingleReference.h"
 #include "kernel/containers/sequence/SequenceFactories.h"
 #include "kernel/cooperativevisitor/Conversions.h"
 
@@ -31,31 +32,26 @@ struct EndSite {
     int line;
 };
 
+// The check of an end that keeps an opposite: a valid partner must lie in
+// the model of d.
+template <IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite, class Handle>
+void checkSameModel(Deviant d, Handle const& partner)
+{
+    if (partner.isValid() && d.isInDifferentModel(partner.getDeviant(), kTable, kId))
+        raiseAt(kSite.source, kSite.line, kCrossModelMessage);
+}
+
 template <auto Has, auto Get, auto Set, auto Remove, auto RemoveOnly, auto SetOnly, auto PartnerList,
           IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite>
-struct SingleEnd {
-    template <class I>
-    static bool has(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d).isValid();
-    }
-
-    template <class I>
-    static auto get(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d);
-    }
+struct SingleEnd : SingleReference<Has, Get, Set, Remove, kTable, kId> {
+    using Base = SingleReference<Has, Get, Set, Remove, kTable, kId>;
 
     // An invalid partner removes; the same partner again changes nothing.
     template <class I, class Handle>
     static void set(I* self, Deviant d, Handle const& partner)
     {
-        checkModel(d, partner);
-        if (!partner.isValid()) {
-            (self->*Remove)(d);
-            return;
-        }
-        if ((self->*Has)(d) && (self->*Get)(d).get() == partner.get())
+        checkSameModel<kTable, kId, kSite>(d, partner);
+        if (Base::settledBySet(self, d, partner))
             return;
         (self->*SetOnly)(d, partner);
         (partner.get()->*PartnerList)(d).append(self->This(d));
@@ -67,7 +63,7 @@ struct SingleEnd {
     template <class I, class Handle>
     static void setOnly(I* self, Deviant d, Handle const& partner)
     {
-        checkModel(d, partner);
+        checkSameModel<kTable, kId, kSite>(d, partner);
         auto const old = (self->getReadDeviant(d)->*Get)(d);
         if (old.get() == partner.get())
             return;
@@ -77,16 +73,6 @@ struct SingleEnd {
         (self->getWriteDeviant(d)->*Set)(d, partner);
     }
 
-    // This end only; the record goes also when nothing is set, and the
-    // write state is taken.
-    template <class I>
-    static void removeOnly(I* self, Deviant d)
-    {
-        auto const old = (self->*Get)(d);
-        d.removeReferred(old.getDeviant(), kTable, kId);
-        (self->getWriteDeviant(d)->*Set)(d, decltype(old)());
-    }
-
     template <class I>
     static void remove(I* self, Deviant d)
     {
@@ -94,14 +80,6 @@ struct SingleEnd {
         (self->*RemoveOnly)(d);
         if (old.isValid())
             (old.get()->*PartnerList)(d).remove(self->This(d));
-    }
-
-private:
-    template <class Handle>
-    static void checkModel(Deviant d, Handle const& partner)
-    {
-        if (partner.isValid() && d.isInDifferentModel(partner.getDeviant(), kTable, kId))
-            raiseAt(kSite.source, kSite.line, kCrossModelMessage);
     }
 };
 

@@ -10,36 +10,22 @@
 // deviants are never compared.
 #include "Q5X/Deviant.h"
 #include "Q5X/IntrospectiveMethods.h"
+#include "kernel/bodies/SingleReference.h"
 
 namespace Q5X {
 
 template <auto Has, auto Get, auto Set, auto Remove, auto RemoveOnly, IntrospectiveMethods const* kTable,
           unsigned kId>
-struct OneWayReference {
-    template <class I>
-    static bool has(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d).isValid();
-    }
-
-    template <class I>
-    static auto get(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d);
-    }
+struct OneWayReference : SingleReference<Has, Get, Set, Remove, kTable, kId> {
+    using Base = SingleReference<Has, Get, Set, Remove, kTable, kId>;
 
     // An invalid target removes the reference; the same target again
     // records and writes nothing.
     template <class I, class Handle>
     static void set(I* self, Deviant d, Handle const& target)
     {
-        if (!target.isValid()) {
-            (self->*Remove)(d);
-            return;
-        }
-        if ((self->*Has)(d) && (self->*Get)(d).get() == target.get())
-            return;
-        store(self, d, target);
+        if (!Base::settledBySet(self, d, target))
+            store(self, d, target);
     }
 
     // No validity test: any other pointer is recorded and written.
@@ -48,15 +34,6 @@ struct OneWayReference {
     {
         if ((self->getReadDeviant(d)->*Get)(d).get() != target.get())
             store(self, d, target);
-    }
-
-    // The record goes also when nothing is set; the write state is taken.
-    template <class I>
-    static void removeOnly(I* self, Deviant d)
-    {
-        auto const old = (self->*Get)(d);
-        d.removeReferred(old.getDeviant(), kTable, kId);
-        (self->getWriteDeviant(d)->*Set)(d, decltype(old)());
     }
 
     template <class I>

@@ -23,34 +23,18 @@ namespace Q5X {
 
 template <auto Has, auto Get, auto Set, auto Remove, auto RemoveOnly, auto SetOnly, auto Union,
           IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite>
-struct SingleContainment {
+struct SingleContainment : SingleReference<Has, Get, Set, Remove, kTable, kId> {
+    using Base = SingleReference<Has, Get, Set, Remove, kTable, kId>;
     using Element = ::Veltrane::metamodel::foundation::Element;
 
-    // Whether the stored child is valid in d (the field may hold one that
-    // was destroyed there).
-    template <class I>
-    static bool has(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d).isValid();
-    }
-
-    template <class I>
-    static auto get(I const* self, Deviant d)
-    {
-        return (self->getReadDeviant(d)->*Get)(d);
-    }
-
     // An invalid child removes; the same child again changes nothing; the
-    // new child's owner is set last.
+    // new child's owner is set last. (has answers whether the stored child
+    // is valid in d: the field may hold one destroyed there.)
     template <class I, class Handle>
     static void set(I* self, Deviant d, Handle const& child)
     {
-        checkModel(d, child);
-        if (!child.isValid()) {
-            (self->*Remove)(d);
-            return;
-        }
-        if ((self->*Has)(d) && (self->*Get)(d).get() == child.get())
+        checkSameModel<kTable, kId, kSite>(d, child);
+        if (Base::settledBySet(self, d, child))
             return;
         (self->*SetOnly)(d, child);
         convertHandle<Element>(child)->setOnlyOwner(d, owner(self, d));
@@ -63,23 +47,13 @@ struct SingleContainment {
     template <class I, class Handle>
     static void setOnly(I* self, Deviant d, Handle const& child)
     {
-        checkModel(d, child);
+        checkSameModel<kTable, kId, kSite>(d, child);
         auto const old = (self->getReadDeviant(d)->*Get)(d);
         if (old.get() == child.get())
             return;
         leaveOwner(self, d, old);
         d.setOrAddReferred(child.getDeviant(), kTable, kId);
         (self->getWriteDeviant(d)->*Set)(d, child);
-    }
-
-    // The field and its record; the record goes also when nothing is set,
-    // and the write state is taken.
-    template <class I>
-    static void removeOnly(I* self, Deviant d)
-    {
-        auto const old = (self->*Get)(d);
-        d.removeReferred(old.getDeviant(), kTable, kId);
-        (self->getWriteDeviant(d)->*Set)(d, decltype(old)());
     }
 
     // Field, owner, then the union: having no owner, the old child is
@@ -114,13 +88,6 @@ private:
         Element const child = convertHandle<Element>(old);
         if (child->hasOwner(d) && child->getOwner(d).get() == owner(self, d).get())
             child->removeOnlyOwner(d);
-    }
-
-    template <class Handle>
-    static void checkModel(Deviant d, Handle const& child)
-    {
-        if (child.isValid() && d.isInDifferentModel(child.getDeviant(), kTable, kId))
-            raiseAt(kSite.source, kSite.line, kCrossModelMessage);
     }
 };
 
