@@ -29,15 +29,19 @@
 // - NSImplementation/VeltranemetamodelvlcomponentXImpl.h: the identity over
 //   IdentityObject: kClassName, the two dotted names, kIdentitySite (the
 //   level pairs come from the interface's Chain), the walkers' own steps
-//   (kernel/identity/WalkerSteps.h) in the metamodel's order.
+//   (kernel/identity/WalkerSteps.h; the foundation levels' steps in
+//   kernel/foundation/OperationSteps.h and DataAttributeSteps.h) in the
+//   metamodel's order.
 // - NSImplementation/VeltranemetamodelvlcomponentXImpl.cpp: metaClass() and
 //   the interface bodies: readField / setIfChanged on the state's fields
-//   (kernel/deviant/Fields.h), This().
+//   (kernel/deviant/Fields.h), the ends over kernel/bodies/ (a single
+//   containment: kernel/foundation/SingleContainment.h), This().
 // - NSImplementation/NSDeviant/VeltranemetamodelvlcomponentXDeviantImpl.h
 //   and .cpp: XValues (the fields in property order), the state over
-//   StateBase and the levels (kernel/deviant/ElementLevels.h) with its
-//   StateSite; internal_deviationAssign: copyValue / copyList per field in
-//   property order, then the levels' and the runtime's copy steps.
+//   StateBase and the foundation's levels (kernel/foundation/
+//   ElementLevels.h, DataAttributeBlock.h) with its StateSite;
+//   internal_deviationAssign: copyValue / copyList per field in property
+//   order, then the levels' and the runtime's copy steps.
 // - NSMetaRegistry/VeltranemetamodelvlcomponentXMeta.cpp: the rows now
 //   reach the accessors.
 // - tests/: a World of testsupport::ObjectWorld<X> (tests/support/

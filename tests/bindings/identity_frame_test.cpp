@@ -15,7 +15,7 @@
 #include "Veltrane/metamodel/foundation/NamedElement.h"
 #include "Veltrane/metamodel/foundation/Type.h"
 #include "Veltrane/metamodel/foundation/standin/LeafHooks.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 #include "kernel/identity/CreateObject.h"
 #include "kernel/identity/IdentityObject.h"

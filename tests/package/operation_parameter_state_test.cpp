@@ -14,7 +14,7 @@
 #include "Veltrane/metamodel/foundation/ValueSpecification.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
-#include "kernel/deviant/DataAttributeBlock.h"
+#include "kernel/foundation/DataAttributeBlock.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace operation_parameter_state_test {

@@ -24,13 +24,14 @@
 // State::kStateSite where the state's checks report). The read/write pairs
 // of the interface's levels come from its chain (LevelPairs.h); levels of an
 // interface without one (the stand-in's) write theirs with Q5X_STATE_PAIR.
-#include <type_traits>
 #include <vector>
 
 #include "Q5X/Asserter.h"
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
+#include "kernel/cooperativevisitor/Conversions.h"
 #include "kernel/deviant/GuardedStep.h"
+#include "kernel/foundation/NamedElementSteps.h"
 #include "kernel/identity/DeviationOwner.h"
 #include "kernel/identity/LevelPairs.h"
 #include "kernel/identity/WalkerSteps.h"
@@ -139,8 +140,7 @@ public:
                 unlinkEach(w->getAppliedStereotypeInstances(d), d, classObjectSelf());
         });
         self().unlinkReferenceSteps(d, w);
-        if constexpr (std::is_base_of_v<NamedElementIntf, Interface>)
-            attempt([&] { unlinkClientDependencies(primary(w), d, asNamedElement(d)); });
+        unlinkNamedElementSteps<Interface>(this, w, d);
     }
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
@@ -196,8 +196,6 @@ public:
     }
 
 protected:
-    using NamedElementIntf = ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
-
     State* readState(Deviant d) const { return fDeviations.getReadState(d); }
     State* writeState(Deviant d) const { return fDeviations.getWriteState(d); }
 
@@ -243,19 +241,9 @@ private:
         return false;
     }
 
-    // This object as a runtime handle in d, made from its own value handle.
-    template <class Handle, class I>
-    Handle asHandle(Deviant d)
-    {
-        auto const own = this->This(d);
-        auto* p = own.get() ? static_cast<I*>(own.get()->cast(I::classInfo())) : nullptr;
-        return Handle(p, own.getDeviant());
-    }
-    ClassObject asClassObject(Deviant d) { return asHandle<ClassObject, ClassObjectIntf>(d); }
-    ::Veltrane::metamodel::foundation::NamedElement asNamedElement(Deviant d)
-    {
-        return asHandle<::Veltrane::metamodel::foundation::NamedElement, NamedElementIntf>(d);
-    }
+    // This object as the runtime's class object in d, made from its own
+    // value handle.
+    ClassObject asClassObject(Deviant d) { return convertHandle<ClassObject>(this->This(d)); }
 
     // Not guarded: a failure here passes to the caller.
     void detach(Deviant d, bool removeFromContainer)

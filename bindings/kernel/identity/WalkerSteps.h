@@ -7,9 +7,6 @@
 
 #include "Q5X/Handles.h"
 #include "Q5X/IntrospectiveMethods.h"
-#include "Veltrane/metamodel/foundation/Dependency.h"
-#include "Veltrane/metamodel/foundation/NSInterface/NamedElementIntf.h"
-#include "Veltrane/metamodel/foundation/NamedElement.h"
 #include "kernel/containers/sequence/SequenceRef.h"
 #include "kernel/cooperativevisitor/Conversions.h"
 
@@ -154,25 +151,6 @@ void leavePartnersList(State* state, Deviant d, Handle const& self, Introspectiv
     (partner.get()->*PartnerList)(d).remove(self);
     d.removeReferred(partner.getDeviant(), table, id);
     (state->*Set)(d, decltype(partner)());
-}
-
-// A named element leaves the clients of its client dependencies; the
-// dependencies' reference records and its own list go too. client is the
-// element as a named element in d, state its write state there.
-inline void unlinkClientDependencies(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf* state, Deviant d,
-                                     ::Veltrane::metamodel::foundation::NamedElement const& client)
-{
-    using ::Veltrane::metamodel::foundation::Dependency;
-    using ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
-    std::vector<Dependency> const dependencies = elementsOf(state->getClientDependencies(d));
-    for (Dependency const& dependency : dependencies) {
-        if (dependency.isValid())
-            dependency->getClients(d).remove(client);
-    }
-    for (Dependency const& dependency : dependencies)
-        d.removeReferred(dependency.getDeviant(), &NamedElementIntf::sIntrospectiveMethods,
-                         NamedElementIntf::kClientDependencyId);
-    state->getClientDependencies(d).clear();
 }
 
 } // namespace Q5X

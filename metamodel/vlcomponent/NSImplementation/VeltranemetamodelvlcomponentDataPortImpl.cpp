@@ -8,7 +8,7 @@
 #include "kernel/bodies/BidirectionalEnd.h"
 #include "kernel/bodies/OneWayReference.h"
 #include "kernel/deviant/Fields.h"
-#include "kernel/identity/DataAttributeSteps.h"
+#include "kernel/foundation/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

@@ -6,7 +6,7 @@
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 #include "kernel/bodies/BidirectionalEnd.h"
-#include "kernel/identity/DataAttributeSteps.h"
+#include "kernel/foundation/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

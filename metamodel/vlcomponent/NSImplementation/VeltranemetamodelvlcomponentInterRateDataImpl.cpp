@@ -7,7 +7,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 #include "kernel/bodies/BidirectionalEnd.h"
 #include "kernel/deviant/Fields.h"
-#include "kernel/identity/DataAttributeSteps.h"
+#include "kernel/foundation/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

@@ -6,7 +6,7 @@
 
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "kernel/deviant/Fields.h"
-#include "kernel/identity/OperationSteps.h"
+#include "kernel/foundation/OperationSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

@@ -4,7 +4,7 @@
 #include "VeltranemetamodelvlcomponentParameterImpl.h"
 
 #include "Veltrane/metamodel/vlcomponent/Parameter.h"
-#include "kernel/identity/DataAttributeSteps.h"
+#include "kernel/foundation/DataAttributeSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 

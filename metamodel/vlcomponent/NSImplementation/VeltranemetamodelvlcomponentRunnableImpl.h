@@ -18,7 +18,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
 #include "kernel/identity/IdentityObject.h"
-#include "kernel/identity/OperationSteps.h"
+#include "kernel/foundation/OperationSteps.h"
 #include "kernel/identity/WalkerSteps.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

@@ -6,7 +6,7 @@
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

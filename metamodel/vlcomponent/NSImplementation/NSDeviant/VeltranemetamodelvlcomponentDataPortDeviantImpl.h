@@ -5,7 +5,7 @@
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
 #include "kernel/deviant/CountedRef.h"
-#include "kernel/deviant/DataAttributeBlock.h"
+#include "kernel/foundation/DataAttributeBlock.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

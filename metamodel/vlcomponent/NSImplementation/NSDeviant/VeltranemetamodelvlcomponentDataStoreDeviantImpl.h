@@ -6,7 +6,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
-#include "kernel/deviant/DataAttributeBlock.h"
+#include "kernel/foundation/DataAttributeBlock.h"
 #include "kernel/deviant/StateBase.h"
 #include "kernel/deviant/StateFlags.h"
 

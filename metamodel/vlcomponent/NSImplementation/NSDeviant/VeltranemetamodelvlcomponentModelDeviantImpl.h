@@ -9,7 +9,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 #include "kernel/deviant/StateFlags.h"
 

@@ -6,7 +6,7 @@
 // then the runtime's back references and has-bit.
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

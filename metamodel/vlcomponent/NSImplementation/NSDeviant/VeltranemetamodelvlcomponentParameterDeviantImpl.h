@@ -4,7 +4,7 @@
 // client dependencies, owned comments), then the runtime's back references.
 // Has-bits: default value 0, owned type 1, container 2.
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
-#include "kernel/deviant/DataAttributeBlock.h"
+#include "kernel/foundation/DataAttributeBlock.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

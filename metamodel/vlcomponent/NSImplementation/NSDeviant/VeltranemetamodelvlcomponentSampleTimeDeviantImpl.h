@@ -5,7 +5,7 @@
 // down the other way round.
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {

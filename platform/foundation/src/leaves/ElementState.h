@@ -4,7 +4,7 @@
 // references and per-state map entries. The leaves' checks report at one
 // source.
 #include "Q5X/NSInterface/ObjectIntf.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::foundation::detail {

@@ -15,7 +15,7 @@
 #include "Veltrane/metamodel/foundation/ValueSpecification.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
 #include "kernel/deviant/CountedRef.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateFlags.h"
