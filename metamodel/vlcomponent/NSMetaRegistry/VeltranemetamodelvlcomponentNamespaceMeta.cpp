@@ -33,7 +33,15 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentNamespaceMeta"};
-using Reflective = reflective::Frame<NSInterface::NamespaceIntf, reflective::kNoRows<NSInterface::NamespaceIntf>, kSite>;
+using NamespaceIntf = NSInterface::NamespaceIntf;
+using Rows = reflective::Rows<NamespaceIntf>;
+constexpr reflective::Row<NamespaceIntf> kRows[] = {
+    {},
+    Rows::multi<&NamespaceIntf::getTypes, &NamespaceIntf::getTypesWithoutAssociation>(),
+    Rows::multi<&NamespaceIntf::getParameters, &NamespaceIntf::getParametersWithoutAssociation>(),
+    Rows::multi<&NamespaceIntf::getDataStores, &NamespaceIntf::getDataStoresWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<NamespaceIntf, kRows, kSite>;
 
 } // namespace
 
