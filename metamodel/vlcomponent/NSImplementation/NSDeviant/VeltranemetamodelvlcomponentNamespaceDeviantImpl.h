@@ -7,8 +7,8 @@
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
-#include "kernel/deviant/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/foundation/PackageLevel.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
