@@ -39,9 +39,9 @@
 // - NSImplementation/NSDeviant/VeltranemetamodelvlcomponentXDeviantImpl.h
 //   and .cpp: XValues (the fields in property order), the state over
 //   StateBase and the foundation's levels (kernel/foundation/
-//   ElementLevels.h, DataAttributeBlock.h) with its StateSite;
-//   internal_deviationAssign: copyValue / copyList per field in property
-//   order, then the levels' and the runtime's copy steps.
+//   ElementLevels.h, PackageLevel.h, DataAttributeBlock.h) with its
+//   StateSite; internal_deviationAssign: copyValue / copyList per field in
+//   property order, then the levels' and the runtime's copy steps.
 // - NSMetaRegistry/VeltranemetamodelvlcomponentXMeta.cpp: the rows now
 //   reach the accessors.
 // - tests/: a World of testsupport::ObjectWorld<X> (tests/support/

@@ -9,6 +9,7 @@
 #include "NamespaceWorld.h"
 #include "RaisedText.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
+#include "kernel/containers/sequence/multi_index/PrimitiveRefs.h"
 #include "vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentNamespaceDeviantImpl.h"
 
 namespace namespace_state_test {
@@ -121,7 +122,8 @@ TEST(NamespaceState, AnEqualSourceCallsNoSetter)
     EXPECT_EQ(pair.target.calls, std::vector<std::string>{"setVisibility"}) << "only the visibility differs";
 }
 
-// A source without a container or an external id removes the target's.
+// A source without a container, an external id or tool infos removes or
+// clears the target's; the target's tool-info entry stays, empty.
 TEST(NamespaceState, ACopyTakesAbsence)
 {
     World w;
@@ -129,10 +131,14 @@ TEST(NamespaceState, ACopyTakesAbsence)
     pair.source.removeContainerQ5X(w.root);
     pair.source.removeExternalId(w.root);
     pair.source.calls.clear();
+    pair.target.getExternalToolInfos(w.root)->generic_add(w.root,
+                                                          Q5X::makePrimitiveRef(Q5X::ExternalToolInfo{"tool", "info"}));
     pair.target.internal_deviationAssign(w.child, Q5X::primary(&pair.source), w.root);
     EXPECT_EQ(pair.target.calls, (std::vector<std::string>{"removeContainerQ5X", "removeExternalId"}));
     EXPECT_FALSE(pair.target.hasContainerQ5X(w.child));
     EXPECT_FALSE(pair.target.hasExternalId(w.child));
+    EXPECT_FALSE(pair.target.hasExternalToolInfos(w.child));
+    EXPECT_EQ(ClassObjectIntf::externalToolInfo_sparse().count(Q5X::primary(&pair.target)), 1u);
 }
 
 TEST(NamespaceState, ACopyChecksItsSource)
