@@ -126,9 +126,9 @@ TEST(NamespaceUnions, ThePackageableElementViewAnswersTheSameState)
     EXPECT_EQ(s.ns->getName(w.child), "through the second base");
     EXPECT_EQ(s.ns->getName(w.root), "shared");
     // The pair of the second base answers the state's own second base.
-    auto const* viaPair = packageable->getReadDeviantI(w.child, static_cast<fnd::NSInterface::PackageableElementIntf const*>(nullptr));
-    auto const* state = World::stateAs(s.ns, w.child);
-    EXPECT_EQ(viaPair, static_cast<fnd::NSInterface::PackageableElementIntf const*>(state));
+    using Packageable = fnd::NSInterface::PackageableElementIntf;
+    auto const* viaPair = packageable->getReadDeviantI(w.child, static_cast<Packageable const*>(nullptr));
+    EXPECT_EQ(viaPair, static_cast<Packageable const*>(World::stateAs(s.ns, w.child)));
     EXPECT_EQ(Q5X::convertPointer<ClassObjectIntf>(packageable), objectOf(s.ns)) << "one object, one start";
 }
 
