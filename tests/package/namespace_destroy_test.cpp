@@ -179,6 +179,25 @@ TEST(NamespaceDestroy, AChildDeviantsDestroyIsUndone)
     EXPECT_EQ(c.ns->getName(w.child), "global");
 }
 
+// The model holds its members by their start address: a namespace whose
+// last handle went has left it, and a destroyed model lets go of the rest.
+TEST(NamespaceDestroy, TheModelKeepsNoFreedNamespace)
+{
+    World w(true);
+    {
+        Namespace const gone = Namespace::create(w.model, "gone");
+        gone->getTypes(w.root).append(fnd::ValueType::create(w.model));
+        gone->destroy(w.root);
+    }
+    Contents const c(w);
+    c.ns->setName(w.child, "in the child");
+    w.model->destroyModel(); // would reach the freed one (ASan)
+    EXPECT_FALSE(c.ns->deviant_isValid(w.root));
+    EXPECT_FALSE(c.ns->deviant_isValid(w.child));
+    EXPECT_TRUE(c.ns->getRootDeviant().isNull());
+    EXPECT_EQ(c.ns->numRef(), 1) << "only this test's handle is left";
+}
+
 TEST(NamespaceDestroy, AfterItsModelIsDestroyedNothingReachesTheModel)
 {
     World w;
