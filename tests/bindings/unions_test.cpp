@@ -182,6 +182,40 @@ TEST_F(UnionsTest, EmptyPartsAreSteppedOver)
     expectRaises([&] { u->generic_front(root); }, "sequence is empty");
 }
 
+// Backwards from the end: elements that convert to null and empty parts are
+// stepped over; before the first element the iterator stays where it is.
+TEST_F(UnionsTest, StepsBackOverSkippedElementsAndEmptyParts)
+{
+    Q5X::MultiIndexImpl<ClassObject> emptyStorage;
+    auto* combined = new GenericCombinedSequence();
+    Sequence<ClassObject> const u(combined, root);
+    combined->appendPart(new GenericFilteredSequence(stereotypes, filterOf(kStereotypes)));
+    combined->appendPart(new GenericFilteredSequence(Sequence<ClassObject>(&emptyStorage, root), filterOf(kEverything)));
+    combined->appendPart(new GenericFilteredSequence(objects, filterOf(kStereotypes)));
+
+    SmartPtr<Q5X::Generic::IteratorIntf> const begin(u->generic_begin(root));
+    SmartPtr<Q5X::Generic::IteratorIntf> const it(u->generic_end(root));
+    std::vector<void*> seen;
+    for (int k = 0; k < 3; ++k) {
+        it->generic_previous(root);
+        seen.push_back(it->generic_current(root).value());
+    }
+    EXPECT_EQ(seen, (std::vector<void*>{idOf(s3.get()), idOf(s2.get()), idOf(s1.get())}));
+    EXPECT_TRUE(it->generic_isEqual(begin.get()));
+    it->generic_previous(root);
+    EXPECT_TRUE(it->generic_isEqual(begin.get()));
+    EXPECT_EQ(it->generic_current(root).value(), idOf(s1.get()));
+
+    // And forwards again from there, to the end.
+    it->generic_next(root);
+    it->generic_next(root);
+    EXPECT_EQ(it->generic_current(root).value(), idOf(s3.get()));
+    it->generic_next(root);
+    SmartPtr<Q5X::Generic::IteratorIntf> const end(u->generic_end(root));
+    EXPECT_TRUE(it->generic_isEqual(end.get()));
+    expectRaises([&] { it->generic_current(root); }, "sequence index out of bounds");
+}
+
 TEST_F(UnionsTest, RemovalReachesThePartThatHoldsItAndSkipsPartsWhereItConvertsToNull)
 {
     Sequence<ClassObject> const u = makeUnion();

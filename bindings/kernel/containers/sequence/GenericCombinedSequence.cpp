@@ -1,5 +1,7 @@
 #include "kernel/containers/sequence/GenericCombinedSequence.h"
 
+#include <typeinfo>
+
 #include "kernel/containers/sequence/IteratorProxy.h"
 #include "kernel/containers/sequence/ViewTypeName.h"
 
@@ -18,8 +20,12 @@ constexpr char const* kSource = "q5x/kernel/containers/sequence/GenericCombinedS
     raiseTextAt(kSource, line, std::string("a union view does not support ") + operation);
 }
 
-// A part index and an iterator of that part. It stands on an element, or
-// past the last part (no part iterator): empty parts are stepped over.
+// A part index and an iterator of that part's source, standing on an
+// element the part shows (converted, and kept until the iterator moves), or
+// past the last part (no source iterator): parts that show nothing are
+// stepped over. It walks the sources itself, through each part's converter,
+// so that a step costs one source step and one conversion, not the calls and
+// the four iterators per part of a filtered view's own iterators.
 class CombinedIterator final : public IteratorProxy {
 public:
     CombinedIterator(GenericCombinedSequence const* view, std::size_t part, Deviant d)
@@ -29,11 +35,11 @@ public:
         settle(d);
     }
 
-    Ref generic_current(Deviant d) const override
+    Ref generic_current(Deviant) const override
     {
         if (!fIt)
             raiseAt(kSource, 35, "sequence index out of bounds");
-        return fIt->generic_current(d);
+        return fCurrent;
     }
     void generic_next(Deviant d) override
     {
@@ -42,31 +48,42 @@ public:
         fIt->generic_next(d);
         settle(d);
     }
+    // To the nearest earlier shown element; before the first one it stays.
     void generic_previous(Deviant d) override
     {
-        if (fIt) {
-            SmartPtr<IteratorIntf> const begin(parts()[fPart]->generic_begin(d));
-            if (!fIt->generic_isEqual(begin.get())) {
-                fIt->generic_previous(d);
-                return;
+        std::size_t p = fPart;
+        SmartPtr<IteratorIntf> it(fIt ? fIt->generic_clone() : nullptr);
+        SmartPtr<IteratorIntf> end(fEnd);
+        for (;;) {
+            if (it) {
+                SmartPtr<IteratorIntf> const begin(source(p)->generic_begin(d));
+                while (!it->generic_isEqual(begin.get())) {
+                    it->generic_previous(d);
+                    Ref shown = parts()[p]->toView(it->generic_current(d));
+                    if (!shown.isNull()) {
+                        fPart = p;
+                        fIt = it;
+                        fEnd = end;
+                        fCurrent = std::move(shown);
+                        return;
+                    }
+                }
             }
-        }
-        // Back to the last element of the nearest earlier part that has one.
-        for (std::size_t p = fPart; p-- > 0;) {
-            if (parts()[p]->generic_empty(d))
-                continue;
-            fPart = p;
-            fIt = SmartPtr<IteratorIntf>(parts()[p]->generic_end(d));
-            fEnd = SmartPtr<IteratorIntf>(parts()[p]->generic_end(d));
-            fIt->generic_previous(d);
-            return;
+            if (p == 0)
+                return;
+            --p;
+            it = SmartPtr<IteratorIntf>(source(p)->generic_end(d));
+            end = SmartPtr<IteratorIntf>(source(p)->generic_end(d));
         }
     }
     IteratorIntf* generic_clone() const override { return new CombinedIterator(*this); }
     bool generic_isEqual(IteratorIntf const* other) const override
     {
-        auto const* o = dynamic_cast<CombinedIterator const*>(other);
-        if (!o || o->fView.get() != fView.get() || o->fPart != fPart)
+        // The class is final: its type alone says what other is.
+        if (!other || typeid(*other) != typeid(CombinedIterator))
+            return false;
+        auto const* o = static_cast<CombinedIterator const*>(other);
+        if ( o->fView.get() != fView.get() || o->fPart != fPart)
             return false;
         return !fIt || fIt->generic_isEqual(o->fIt.get());
     }
@@ -77,35 +94,45 @@ private:
           fView(o.fView),
           fPart(o.fPart),
           fIt(o.fIt ? o.fIt->generic_clone() : nullptr),
-          fEnd(o.fEnd ? o.fEnd->generic_clone() : nullptr)
+          fEnd(o.fEnd ? o.fEnd->generic_clone() : nullptr),
+          fCurrent(o.fCurrent)
     {
     }
 
     std::vector<SmartPtr<GenericCombinedSequence::Part>> const& parts() const { return fView->parts(); }
+    Generic::SequenceIntf* source(std::size_t p) const { return parts()[p]->source(); }
 
     void enterPart(Deviant d)
     {
         if (fPart < parts().size()) {
-            fIt = SmartPtr<IteratorIntf>(parts()[fPart]->generic_begin(d));
-            fEnd = SmartPtr<IteratorIntf>(parts()[fPart]->generic_end(d));
+            fIt = SmartPtr<IteratorIntf>(source(fPart)->generic_begin(d));
+            fEnd = SmartPtr<IteratorIntf>(source(fPart)->generic_end(d));
         } else {
             fPart = parts().size();
             fIt = SmartPtr<IteratorIntf>();
             fEnd = SmartPtr<IteratorIntf>();
         }
     }
+    // From the source element under fIt on, to the first one its part shows.
     void settle(Deviant d)
     {
-        while (fIt && fIt->generic_isEqual(fEnd.get())) {
+        while (fIt) {
+            for (; !fIt->generic_isEqual(fEnd.get()); fIt->generic_next(d)) {
+                fCurrent = parts()[fPart]->toView(fIt->generic_current(d));
+                if (!fCurrent.isNull())
+                    return;
+            }
             ++fPart;
             enterPart(d);
         }
+        fCurrent = Ref();
     }
 
     SmartPtr<GenericCombinedSequence> fView;
     std::size_t fPart;
     SmartPtr<IteratorIntf> fIt;
     SmartPtr<IteratorIntf> fEnd;
+    Ref fCurrent;
 };
 
 } // namespace

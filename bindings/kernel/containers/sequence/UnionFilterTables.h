@@ -7,29 +7,38 @@
 #include <type_traits>
 
 #include "kernel/containers/sequence/GenericFilter.h"
-#include "kernel/cooperativevisitor/Conversions.h"
+#include "kernel/util/ObjectRefManager.h"
 
 namespace Q5X::filtered_sequence_internal {
 
-// Through the element's cast to X, then X's cast to Y (none when Y is X).
+// The element's object seen as From, then as To: null when it is not both.
+// Every handle on that way would name the element's own object with its
+// deviant, so the answer is a reference to the element's counted object and
+// no handle is built: one cast per element, two when To is not a base of
+// From.
+template <class From, class To>
+Generic::Ref asSameObject(Generic::Ref const& element)
+{
+    ReferenceCountingIntf* counted = element.object();
+    if (counted && !counted->cast(From::Interface::classInfo()))
+        counted = nullptr;
+    if constexpr (!std::is_base_of_v<typename To::Interface, typename From::Interface>) {
+        if (counted && !counted->cast(To::Interface::classInfo()))
+            counted = nullptr;
+    }
+    return Generic::Ref(counted, element.deviant(), &objectRefManager);
+}
+
 template <class X, class Y>
 Generic::Ref convertToUnion(void*, Generic::Ref const& element)
 {
-    X const part = convertElement<X>(element);
-    if constexpr (std::is_same_v<X, Y>)
-        return toGenericRef(part);
-    else
-        return toGenericRef(convertHandle<Y>(part));
+    return asSameObject<X, Y>(element);
 }
 
 template <class X, class Y>
 Generic::Ref convertFromUnion(void*, Generic::Ref const& element)
 {
-    Y const whole = convertElement<Y>(element);
-    if constexpr (std::is_same_v<X, Y>)
-        return toGenericRef(whole);
-    else
-        return toGenericRef(convertHandle<X>(whole));
+    return asSameObject<Y, X>(element);
 }
 
 // The converters read no functor, so the union builders hand none over and
