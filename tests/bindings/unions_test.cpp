@@ -190,7 +190,8 @@ TEST_F(UnionsTest, StepsBackOverSkippedElementsAndEmptyParts)
     auto* combined = new GenericCombinedSequence();
     Sequence<ClassObject> const u(combined, root);
     combined->appendPart(new GenericFilteredSequence(stereotypes, filterOf(kStereotypes)));
-    combined->appendPart(new GenericFilteredSequence(Sequence<ClassObject>(&emptyStorage, root), filterOf(kEverything)));
+    Sequence<ClassObject> const empty(&emptyStorage, root);
+    combined->appendPart(new GenericFilteredSequence(empty, filterOf(kEverything)));
     combined->appendPart(new GenericFilteredSequence(objects, filterOf(kStereotypes)));
 
     SmartPtr<Q5X::Generic::IteratorIntf> const begin(u->generic_begin(root));

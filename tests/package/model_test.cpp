@@ -205,37 +205,6 @@ TEST(ModelLists, TheChecksumKeepsWhatItIsGivenAndEachCallIsANewView)
 
 // --- unions ---
 
-struct UnionScene {
-    explicit UnionScene(World& w) : model(w.model), m(VModel::create(w.model))
-    {
-        Deviant const d = w.root;
-        m->getOwnedComments(d).append(comment);
-        m->getElementImports(d).append(elementImport);
-        m->getNamespaceImports(d).append(namespaceImport);
-        m->getFunctionInports(d).append(inport);
-        m->getRunnables(d).append(runnable);
-        m->setInitialize(d, initialize);
-        m->getOwnedParameters(d).append(owned);
-        m->getParameterArguments(d).append(argument);
-        m->getInports(d).append(in);
-        m->getOutports(d).append(out);
-        m->getInterRateSignals(d).append(ir);
-    }
-    Q5X::Model model;
-    VModel m;
-    fnd::Comment comment = fnd::Comment::create(model);
-    fnd::ElementImport elementImport = fnd::ElementImport::create(model);
-    fnd::NamespaceImport namespaceImport = fnd::NamespaceImport::create(model);
-    vlc::FunctionPort inport = vlc::FunctionPort::create(model);
-    Runnable runnable = makeRunnable(model);
-    Operation initialize = Operation::create(model);
-    Parameter owned = Parameter::create(model);
-    Parameter argument = Parameter::create(model);
-    DataPort in = DataPort::create(model);
-    DataPort out = DataPort::create(model);
-    InterRateData ir = InterRateData::create(model);
-};
-
 TEST(ModelUnions, EachUnionJoinsItsPartsInOrder)
 {
     World w;

@@ -83,7 +83,7 @@ public:
         if (!other || typeid(*other) != typeid(CombinedIterator))
             return false;
         auto const* o = static_cast<CombinedIterator const*>(other);
-        if ( o->fView.get() != fView.get() || o->fPart != fPart)
+        if (o->fView.get() != fView.get() || o->fPart != fPart)
             return false;
         return !fIt || fIt->generic_isEqual(o->fIt.get());
     }
