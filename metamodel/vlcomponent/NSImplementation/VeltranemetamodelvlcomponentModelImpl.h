@@ -36,16 +36,6 @@ public:
     void unlinkReferenceSteps(::Q5X::Deviant d, ModelDeviantImpl* w);
     void collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children);
     void collectTrailingSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children);
-
-    using IdentityObject::getReadDeviantI;
-    using IdentityObject::getWriteDeviantI;
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::PackageableElementIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::TypeIntf)
-    Q5X_STATE_PAIR(::Veltrane::metamodel::foundation::NSInterface::ClassIntf)
-    Q5X_STATE_PAIR(NSInterface::ModelIntf)
 };
 
 } // namespace Veltrane::metamodel::vlcomponent::NSImplementation
