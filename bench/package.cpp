@@ -1,0 +1,235 @@
+// The whole package at scale: a model of n objects in groups of a sample
+// time, a runnable with its task, two data ports, a function port, a data
+// store and an inter-rate data, one clock per hundred tasks, all linked.
+// Each step is timed per object at n = 100,000 and reported with its ratio
+// to the same step at 10,000 (1.0 is linear):
+//   build      create and link every object through the typed functions
+//   walk       every object of the model's object list, every property of
+//              its package classes, read through the reflective tables
+//   change     1% of the objects changed in a child deviant with an undo
+//              stack, inside a transaction (per changed object)
+//   commit     that transaction's commit (per changed object)
+//   undo       its undo (per changed object)
+//   destroy    the model and the objects outside it, in the root
+// and bytes_per_object: the heap still held per object after the build.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BaselineTimings.h"
+#include "ObservedState.h"
+#include "Q5X/NSInterface/ClassIntf.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/Transaction.h"
+#include "Q5X/standin/Models.h"
+#include "Veltrane/metamodel/vlcomponent/Clock.h"
+#include "Veltrane/metamodel/vlcomponent/DataPort.h"
+#include "Veltrane/metamodel/vlcomponent/DataStore.h"
+#include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
+#include "Veltrane/metamodel/vlcomponent/InterRateData.h"
+#include "Veltrane/metamodel/vlcomponent/Model.h"
+#include "Veltrane/metamodel/vlcomponent/Runnable.h"
+#include "Veltrane/metamodel/vlcomponent/SampleTime.h"
+#include "Veltrane/metamodel/vlcomponent/Task.h"
+
+namespace {
+
+namespace vlc = ::Veltrane::metamodel::vlcomponent;
+using qzbench::nsSince;
+using qzbench::TimerClock;
+using Q5X::Deviant;
+
+constexpr int kGroupSize = 8;
+constexpr int kTasksPerClock = 100;
+
+// What the steps after the build need.
+struct Application {
+    Q5X::Model model;
+    Deviant root;
+    vlc::Model top;
+    std::vector<vlc::SampleTime> sampleTimes;
+    std::vector<vlc::Runnable> runnables;
+    std::vector<vlc::Task> tasks;
+    std::vector<vlc::DataPort> ports;
+    std::vector<vlc::DataStore> stores;
+    std::vector<vlc::Clock> clocks;
+    int objects = 0;
+};
+
+void buildTyped(Application& a, int n)
+{
+    Deviant const d = a.root;
+    a.top = vlc::Model::create(a.model);
+    int const groups = n / kGroupSize;
+    for (int g = 0; g < groups; ++g) {
+        if (g % kTasksPerClock == 0)
+            a.clocks.push_back(vlc::Clock::create(a.model, 0.001, 10.0, "clock"));
+        vlc::SampleTime const st = vlc::SampleTime::create(a.model, 0.01);
+        vlc::Runnable const r = vlc::Runnable::create(a.model, st, "step();", "C", "r");
+        vlc::Task const t = vlc::Task::create(a.model, g % 50, "t");
+        r->setTask(d, t);
+        a.clocks.back()->getSpawnedTasks(d).append(t);
+        vlc::DataPort const in = vlc::DataPort::create(a.model);
+        vlc::DataPort const out = vlc::DataPort::create(a.model);
+        in->setRunnable(d, r);
+        out->setRunnable(d, r);
+        vlc::FunctionPort const fp = vlc::FunctionPort::create(a.model);
+        r->getFunctionPorts(d).append(fp);
+        vlc::DataStore const ds = vlc::DataStore::create(a.model);
+        ds->setWriterGroup(d, r);
+        vlc::InterRateData const ird = vlc::InterRateData::create(a.model);
+        ird->setWriterGroup(d, r);
+        ird->setReaderGroup(d, a.runnables.empty() ? r : a.runnables.back());
+        a.top->getRunnables(d).append(r);
+        a.top->getInports(d).append(in);
+        a.top->getOutports(d).append(out);
+        a.top->getInterRateSignals(d).append(ird);
+        a.top->getSampleTimes(d).append(st);
+        a.top->getGlobalDataStores(d).append(ds);
+        a.sampleTimes.push_back(st);
+        a.runnables.push_back(r);
+        a.tasks.push_back(t);
+        a.ports.push_back(in);
+        a.stores.push_back(ds);
+    }
+    a.objects = 1 + groups * kGroupSize + static_cast<int>(a.clocks.size());
+}
+
+// Every property of every object of the model, through the tables; the
+// object's class is found from its metaclass.
+std::int64_t walk(Application const& a)
+{
+    static std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> const tables = [] {
+        std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> byClass;
+#define QZ_METACLASS(X, x, id, count, superPackage, superId)                                                 \
+    byClass[Q5X::convertPointer<Q5X::NSInterface::ClassIntf>(vlc::NSInterface::X##Intf::sIntrospectiveMethods \
+                                                                 .metaclass)] = &vlc::NSInterface::X##Intf::sIntrospectiveMethods;
+#include "vlcomponent/ClassList.h"
+        return byClass;
+    }();
+    Deviant const d = a.root;
+    std::int64_t seen = 0;
+    for (Q5X::ClassObject const& object : a.model->getObjects(d)) {
+        auto const found = tables.find(object->getMetaClass().get());
+        if (found == tables.end())
+            continue;
+        Q5X::NSInterface::ClassObjectIntf* const o = object.get();
+        for (Q5X::IntrospectiveMethods const* t : testsupport::packageChainOf(found->second))
+            for (unsigned id = 1, n = testsupport::propertyCountOf(t); id <= n; ++id) {
+                if (t->properties[id]->isMultiValued()) {
+                    Q5X::SequenceRef const s = t->getMultiValued(o, d, id, true);
+                    for (int i = 0, k = s.size(); i < k; ++i)
+                        benchmark::DoNotOptimize(s->generic_at(d, i).value());
+                    ++seen;
+                } else if (t->hasSingleValued(o, d, id)) {
+                    benchmark::DoNotOptimize(t->getSingleValued(o, d, id).get());
+                    ++seen;
+                }
+            }
+    }
+    return seen;
+}
+
+// Every hundredth object changed: periods, priorities, a port moved to
+// another runnable (both ends), a store's writer replaced.
+int change(Application const& a, Deviant d)
+{
+    int const changes = a.objects / 100;
+    int const groups = static_cast<int>(a.runnables.size());
+    for (int k = 0; k < changes; ++k) {
+        int const g = (k * 97) % groups;
+        vlc::Runnable const& other = a.runnables[(g + 1) % groups];
+        switch (k % 4) {
+        case 0: a.sampleTimes[g]->setPeriod(d, 0.02 + k); break;
+        case 1: a.tasks[g]->setPriority(d, k); break;
+        case 2: a.ports[g]->setRunnable(d, other); break;
+        default: a.stores[g]->setWriterGroup(d, other); break;
+        }
+    }
+    return changes;
+}
+
+void destroy(Application& a)
+{
+    a.top->destroy(a.root);
+    for (vlc::Clock const& c : a.clocks)
+        c->destroy(a.root);
+    for (vlc::SampleTime const& st : a.sampleTimes)
+        st->destroy(a.root);
+    for (vlc::DataStore const& ds : a.stores)
+        ds->destroy(a.root);
+}
+
+struct Figures {
+    double build = 0, walk = 0, change = 0, commit = 0, undo = 0, destroy = 0, bytes = 0;
+};
+
+template <class Build>
+Figures measure(int n, Build build)
+{
+    Figures f;
+    Application a;
+    a.model = standin::createModel(false);
+    a.root = a.model->getRootDeviant();
+    {
+        qzbench::AllocationProbe const probe;
+        auto const start = TimerClock::now();
+        build(a, n);
+        f.build = nsSince(start) / a.objects;
+        f.bytes = static_cast<double>(probe.liveBytesAdded()) / a.objects;
+    }
+    auto start = TimerClock::now();
+    benchmark::DoNotOptimize(walk(a));
+    f.walk = nsSince(start) / a.objects;
+
+    Deviant const child = a.model->createDeviant(true);
+    int changes = 0;
+    {
+        Q5X::Transaction t(child);
+        start = TimerClock::now();
+        changes = change(a, child);
+        f.change = nsSince(start) / changes;
+        start = TimerClock::now();
+        t.commit();
+        f.commit = nsSince(start) / changes;
+    }
+    start = TimerClock::now();
+    Q5X::Transaction::undo(child);
+    f.undo = nsSince(start) / changes;
+    a.model->removeDeviant(child);
+
+    start = TimerClock::now();
+    destroy(a);
+    f.destroy = nsSince(start) / a.objects;
+    return f;
+}
+
+template <class Build>
+void wholePackage(benchmark::State& state, Build build)
+{
+    Figures small, large;
+    for (auto _ : state) {
+        small = measure(10000, build);
+        large = measure(100000, build);
+    }
+    auto report = [&](std::string const& step, double Figures::*field) {
+        state.counters[step + "_ns_per_object"] = large.*field;
+        state.counters[step + "_ratio_to_10k"] = small.*field > 0 ? large.*field / small.*field : 0.0;
+    };
+    report("build", &Figures::build);
+    report("walk", &Figures::walk);
+    report("change", &Figures::change);
+    report("commit", &Figures::commit);
+    report("undo", &Figures::undo);
+    report("destroy", &Figures::destroy);
+    state.counters["bytes_per_object"] = large.bytes;
+}
+
+void BM_Package_WholeTyped(benchmark::State& state) { wholePackage(state, &buildTyped); }
+BENCHMARK(BM_Package_WholeTyped)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
