@@ -27,6 +27,7 @@
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
+#include "Veltrane/metamodel/vlcomponent/Namespace.h"
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "Veltrane/metamodel/vlcomponent/Parameter.h"
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
@@ -121,6 +122,13 @@ std::vector<Operation> const& operations()
          [](W, O s, Deviant d) {
              as<vlc::Parameter>(s)->setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type(d, {});
          }},
+        {"Namespace::getParameters", "globals", "gone.Namespace", false,
+         [](W, O s, Deviant d) { (void)as<vlc::Namespace>(s)->getParameters(d).size(); }},
+        {"Namespace::getDataStores().append", "globals", "gone.Namespace", true,
+         [](W w, O s, Deviant d) { as<vlc::Namespace>(s)->getDataStores(d).append(w.as<vlc::DataStore>("store")); }},
+        {"Namespace::setName", "globals", "gone.Namespace", true,
+         [](W, O s, Deviant d) { as<vlc::Namespace>(s)->setName(d, "renamed"); }},
+        {"Namespace::destroy", "globals", "gone.Namespace", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Runnable::destroy", "slow", "gone.Runnable", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Model::destroy", "model", "gone.Model", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Clock::destroy", "clock", "gone.Clock", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
@@ -231,6 +239,7 @@ TEST(BadInput, EmptyHandles)
         [] { (void)vlc::DataStore()->getWriterGroup(Deviant()); },
         [] { (void)vlc::InterRateData()->getReaderGroup(Deviant()); },
         [] { vlc::Parameter()->setQID(Deviant(), "q"); },
+        [] { (void)vlc::Namespace()->getTypes(Deviant()); },
         [] { vlc::SampleTime::create(Q5X::Model()); },
         [] { vlc::Runnable::createWithId(Q5X::Model(), 5); },
         [] { vlc::Task::create(Q5X::Model(), 1, "t"); },
@@ -403,6 +412,7 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
         [](Q5X::Model const& m) { vlc::Task::createWithId(m, 502, 1, "t"); },
         [](Q5X::Model const& m) { vlc::Operation::create(m); },
         [](Q5X::Model const& m) { vlc::Clock::create(m, 0.1, 1.0, "c"); },
+        [](Q5X::Model const& m) { vlc::Namespace::create(m, "n"); },
     };
     for (Refused const& r : refused)
         for (Create const& create : creates) {

@@ -14,6 +14,7 @@
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
+#include "Veltrane/metamodel/vlcomponent/Namespace.h"
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "Veltrane/metamodel/vlcomponent/Parameter.h"
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
@@ -96,6 +97,12 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     model->getInterRateSignals(root).append(ird);
     vlc::Parameter const gain = vlc::Parameter::create(fHome, "qid://gain", type, "gain");
     model->getOwnedParameters(root).append(gain);
+    vlc::Namespace const globals = vlc::Namespace::create(fHome, "globals");
+    globals->getTypes(root).append(type);
+    globals->getDataStores(root).append(store);
+    vlc::Parameter const shared = vlc::Parameter::create(fHome, "qid://shared", type, "shared");
+    globals->getParameters(root).append(shared);
+    model->getGlobalParameters(root).append(shared);
     vlc::SampleTime const destroyed = vlc::SampleTime::create(fHome, 0.5);
     destroyed->destroy(root);
 
@@ -104,6 +111,7 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     vlc::Runnable const foreign = vlc::Runnable::create(fOther, elsewhere, "", "C", "foreign");
     vlc::Task const foreignTask = vlc::Task::create(fOther, 3, "foreignTask");
     vlc::Operation const foreignOp = vlc::Operation::create(fOther, "", "C", "foreignOp");
+    vlc::Namespace const foreignGlobals = vlc::Namespace::create(fOther, "foreignGlobals");
     fGone = standin::createModel(false);
     Q5X::Model const& gone = fGone;
     std::vector<std::pair<std::string, Object>> orphans = {
@@ -118,6 +126,7 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
         {"gone.Task", objectOf(vlc::Task::create(gone))},
         {"gone.Operation", objectOf(vlc::Operation::create(gone))},
         {"gone.Clock", objectOf(vlc::Clock::create(gone))},
+        {"gone.Namespace", objectOf(vlc::Namespace::create(gone))},
     };
     gone->destroyModel();
 
@@ -136,11 +145,14 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     addTarget("store", objectOf(store), tableOf<vlc::DataStore>());
     addTarget("ird", objectOf(ird), tableOf<vlc::InterRateData>());
     addTarget("gain", objectOf(gain), tableOf<vlc::Parameter>());
+    addTarget("globals", objectOf(globals), tableOf<vlc::Namespace>());
+    addTarget("shared", objectOf(shared), tableOf<vlc::Parameter>());
     addTarget("destroyed", objectOf(destroyed), tableOf<vlc::SampleTime>());
     addTarget("elsewhere", objectOf(elsewhere), tableOf<vlc::SampleTime>());
     addTarget("foreign", objectOf(foreign), tableOf<vlc::Runnable>());
     addTarget("foreignTask", objectOf(foreignTask), tableOf<vlc::Task>());
     addTarget("foreignOp", objectOf(foreignOp), tableOf<vlc::Operation>());
+    addTarget("foreignGlobals", objectOf(foreignGlobals), tableOf<vlc::Namespace>());
     for (auto& [label, handle] : orphans)
         addTarget(label, std::move(handle), nullptr);
     addTarget("homeModel", Q5X::convertHandle<Object>(fHome), nullptr);
