@@ -26,19 +26,31 @@ namespace Q5X {
 
 inline constexpr char const* kCrossModelMessage = "Cross-model bi-directional associations are currently disallowed!";
 
-// Where an end's cross-model check reports: the source of the class's bodies.
+// Where an end's cross-model check reports: the source of the class's bodies,
+// and the line of setOnly's check where a class reports it apart (0: line).
 struct EndSite {
     char const* source;
     int line;
+    int setOnlyLine = 0;
 };
 
 // The check of an end that keeps an opposite: a valid partner must lie in
 // the model of d.
+template <IntrospectiveMethods const* kTable, unsigned kId, class Handle>
+void checkSameModelAt(Deviant d, Handle const& partner, char const* source, int line)
+{
+    if (partner.isValid() && d.isInDifferentModel(partner.getDeviant(), kTable, kId))
+        raiseAt(source, line, kCrossModelMessage);
+}
 template <IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite, class Handle>
 void checkSameModel(Deviant d, Handle const& partner)
 {
-    if (partner.isValid() && d.isInDifferentModel(partner.getDeviant(), kTable, kId))
-        raiseAt(kSite.source, kSite.line, kCrossModelMessage);
+    checkSameModelAt<kTable, kId>(d, partner, kSite.source, kSite.line);
+}
+template <IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite, class Handle>
+void checkSameModelInSetOnly(Deviant d, Handle const& partner)
+{
+    checkSameModelAt<kTable, kId>(d, partner, kSite.source, kSite.setOnlyLine ? kSite.setOnlyLine : kSite.line);
 }
 
 template <auto Has, auto Get, auto Set, auto Remove, auto RemoveOnly, auto SetOnly, auto PartnerList,

@@ -47,7 +47,7 @@ struct SingleContainment : SingleReference<Has, Get, Set, Remove, kTable, kId> {
     template <class I, class Handle>
     static void setOnly(I* self, Deviant d, Handle const& child)
     {
-        checkSameModel<kTable, kId, kSite>(d, child);
+        checkSameModelInSetOnly<kTable, kId, kSite>(d, child);
         auto const old = (self->getReadDeviant(d)->*Get)(d);
         if (old.get() == child.get())
             return;

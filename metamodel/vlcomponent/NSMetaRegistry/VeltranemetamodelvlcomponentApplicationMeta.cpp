@@ -33,7 +33,19 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentApplicationMeta"};
-using Reflective = reflective::Frame<NSInterface::ApplicationIntf, reflective::kNoRows<NSInterface::ApplicationIntf>, kSite>;
+using NSInterface::ApplicationIntf;
+using Rows = reflective::Rows<ApplicationIntf>;
+// The global namespace has lower bound 1: has answers true unasked.
+constexpr reflective::Row<ApplicationIntf> kRows[] = {
+    {},
+    Rows::multi<&ApplicationIntf::getModels, &ApplicationIntf::getModelsWithoutAssociation>(),
+    Rows::required<&ApplicationIntf::getGlobalNamespace, &ApplicationIntf::setGlobalNamespace,
+                   &ApplicationIntf::removeGlobalNamespace, &ApplicationIntf::setOnlyGlobalNamespace,
+                   &ApplicationIntf::removeOnlyGlobalNamespace>(),
+    Rows::multi<&ApplicationIntf::getClocks, &ApplicationIntf::getClocksWithoutAssociation>(),
+    Rows::multi<&ApplicationIntf::getTasks, &ApplicationIntf::getTasksWithoutAssociation>(),
+};
+using Reflective = reflective::Frame<ApplicationIntf, kRows, kSite>;
 
 } // namespace
 

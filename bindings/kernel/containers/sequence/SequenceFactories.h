@@ -40,6 +40,18 @@ Sequence<X> makeAssociationSequence(SequenceRef const& inner, unsigned oppositeI
                        inner.getDeviant());
 }
 
+// The view of a property that subsets property supersetId of supersetTable
+// over inner, its elements' view: it never writes to the superset.
+template <class X>
+Sequence<X> makeSubsetSequence(SequenceRef const& inner, ClassObject const& owner,
+                               IntrospectiveMethods const* supersetTable, unsigned supersetId)
+{
+    auto* subset = new GenericSubsetSequence(owner, inner.pointer());
+    Sequence<X> result(subset, inner.getDeviant()); // from here a failure frees the view
+    subset->addSuperset(supersetTable, supersetId);
+    return result;
+}
+
 // Single-valued property id of owner in d as a sequence of at most one element.
 template <class X, class Owner>
 Sequence<X> makePropertyToSequenceProxy(Owner const* owner, Deviant d, IntrospectiveMethods const* table, unsigned id,
