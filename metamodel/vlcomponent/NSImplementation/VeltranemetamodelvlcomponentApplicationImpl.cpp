@@ -8,7 +8,7 @@
 #include "Veltrane/metamodel/foundation/NSInterface/ElementIntf.h"
 #include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "kernel/bodies/BidirectionalEnd.h"
-#include "kernel/bodies/SingleContainment.h"
+#include "kernel/foundation/SingleContainment.h"
 #include "kernel/containers/sequence/SequenceFactories.h"
 #include "kernel/containers/sequence/SequenceList.h"
 #include "kernel/containers/sequence/UnionBuilder.h"

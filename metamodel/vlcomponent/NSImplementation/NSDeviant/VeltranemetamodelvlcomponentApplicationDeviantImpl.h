@@ -12,7 +12,7 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
-#include "kernel/deviant/ElementLevels.h"
+#include "kernel/foundation/ElementLevels.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
