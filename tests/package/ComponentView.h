@@ -21,15 +21,22 @@ using Q5X::Object;
 struct ComponentView {
     // Two models of two rate groups each, with their ports, data, operations
     // and sample times; a clock spawning the tasks the runnables run in, the
-    // tasks listed by the application; a domain.
+    // tasks listed by the application; a domain; the global namespace of two
+    // value types, the shared parameter and the data store.
     explicit ComponentView(Q5X::Model const& m) : model(m)
     {
         Deviant const d = model.getDeviant();
         app->setName(d, "application");
         app->setDomain(d, domain);
+        app->setGlobalNamespace(d, globals);
         app->getClocks(d).append(clock);
-        Parameter const global = Parameter::create(model, "g", fnd::ValueType(), "global");
-        DataStore const store = DataStore::create(model, "s", fnd::ValueType(), "store");
+        fnd::ValueType const real = fnd::ValueType::create(model), flag = fnd::ValueType::create(model);
+        globals->getTypes(d).append(real);
+        globals->getTypes(d).append(flag);
+        Parameter const global = Parameter::create(model, "g", real, "global");
+        DataStore const store = DataStore::create(model, "s", flag, "store");
+        globals->getParameters(d).append(global);
+        globals->getDataStores(d).append(store);
         for (int i = 0; i < 2; ++i) {
             std::string const n = std::to_string(i);
             VModel const component = VModel::create(model, Operation::create(model, "init();", "C", "init"), "m" + n);
@@ -69,6 +76,7 @@ struct ComponentView {
     Q5X::Model model;
     Application app = Application::create(model);
     fnd::Domain domain = fnd::Domain::create(model);
+    Namespace globals = Namespace::create(model, "globals");
     Clock clock = Clock::create(model, 0.001, 10.0, "clock");
 };
 

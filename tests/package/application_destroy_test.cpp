@@ -25,6 +25,8 @@ TEST(ApplicationDestroy, ItsContentsGoInTheDeviantAndItLeavesModelAndContainer)
         ApplicationScene s(w.model);
         VModel const second = VModel::create(w.model);
         s.app->getModels(w.root).append(second);
+        Namespace const ns = Namespace::create(w.model, "global");
+        s.app->setGlobalNamespace(w.root, ns);
         Application const holder = Application::create(w.model);
         World::stateAs(holder, w.root)->getPackagedElements(w.root).append(Q5X::convertHandle<fnd::PackageableElement>(s.app));
         s.app->setContainerQ5X(w.root, Q5X::convertHandle<ClassObject>(holder));
@@ -36,13 +38,14 @@ TEST(ApplicationDestroy, ItsContentsGoInTheDeviantAndItLeavesModelAndContainer)
         }
         EXPECT_FALSE(s.app->deviant_isValid(d));
         for (ClassObject const& gone : {Q5X::convertHandle<ClassObject>(s.component), Q5X::convertHandle<ClassObject>(second),
-                                        Q5X::convertHandle<ClassObject>(s.clock), Q5X::convertHandle<ClassObject>(s.stored)})
+                                        Q5X::convertHandle<ClassObject>(s.clock), Q5X::convertHandle<ClassObject>(s.stored),
+                                        Q5X::convertHandle<ClassObject>(ns)})
             EXPECT_FALSE(gone->deviant_isValid(d));
         EXPECT_FALSE(w.listed(s.app, d));
         EXPECT_EQ(countOf(holder->getContaineeQ5Xs(d), s.app), 0u);
         if (place.child) {
             EXPECT_TRUE(s.app->deviant_isValid(w.root)) << "the root is left as it was";
-            EXPECT_EQ(objectsOf(s.app->getPackagedElements(w.root)).size(), 4u);
+            EXPECT_EQ(objectsOf(s.app->getPackagedElements(w.root)).size(), 5u);
             Q5X::Transaction::undo(d);
             EXPECT_EQ(objectsOf(s.app->getModels(d)), (Objects{objectOf(s.component), objectOf(second)}));
         }
@@ -121,6 +124,7 @@ TEST(ApplicationDestroy, AWholeViewDestroyedInAChildAndUndoneReadsAsBefore)
     EXPECT_FALSE(view.clock->deviant_isValid(w.child));
     EXPECT_TRUE(view.domain->deviant_isValid(w.child));
     EXPECT_TRUE(view.domain->getDomainRoots(w.child).empty());
+    EXPECT_FALSE(view.globals->deviant_isValid(w.child));
     Q5X::Transaction::undo(w.child);
     auto const after = pictureIn(objects, w.child);
     for (ClassObject const& o : objects)

@@ -7,6 +7,7 @@
 #include "kernel/deviant/Fields.h"
 #include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateCopy.h"
+#include "kernel/foundation/PackageLevel.h"
 
 namespace Veltrane::metamodel::vlcomponent {
 
@@ -19,7 +20,6 @@ void NSInterface::ApplicationIntf::internal_deviationAssign(::Q5X::Deviant d, ::
 {
     using A = ApplicationIntf;
     using ::Veltrane::metamodel::foundation::NSInterface::DomainRootIntf;
-    using ::Veltrane::metamodel::foundation::NSInterface::PackageIntf;
     ApplicationIntf* from = ::Q5X::sourceOf<ApplicationIntf>(source, NSImplementation::kApplicationStateSite);
     ::Q5X::copyList<&A::getModels>(this, d, from, sourceDeviant);
     ::Q5X::copyReference<&A::getGlobalNamespace, &A::setGlobalNamespace>(this, d, from, sourceDeviant);
@@ -28,13 +28,9 @@ void NSInterface::ApplicationIntf::internal_deviationAssign(::Q5X::Deviant d, ::
     DomainRootIntf* const root = this;
     DomainRootIntf* const rootSource = from;
     ::Q5X::copyReference<&DomainRootIntf::getDomain, &DomainRootIntf::setDomain>(root, d, rootSource, sourceDeviant);
-    PackageIntf* const package = this;
-    PackageIntf* const packageSource = from;
-    ::Q5X::copyList<&PackageIntf::getPackagedElements>(package, d, packageSource, sourceDeviant);
-    ::Q5X::copyList<&PackageIntf::getPackageImports>(package, d, packageSource, sourceDeviant);
+    ::Q5X::copyPackageSteps(this, d, from, sourceDeviant);
     PrimaryAnchor* const target = this;
     PrimaryAnchor* const origin = from;
-    ::Q5X::copyList<&PrimaryAnchor::getElementImports>(target, d, origin, sourceDeviant);
     ::Q5X::copyNamedElementSteps(target, d, origin, sourceDeviant);
     ::Q5X::copyElementSteps(target, d, origin, sourceDeviant);
     ::Q5X::copyRuntimeSteps(target, d, origin, sourceDeviant);

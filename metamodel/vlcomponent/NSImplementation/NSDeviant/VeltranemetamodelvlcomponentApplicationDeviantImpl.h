@@ -1,18 +1,17 @@
 #pragma once
 // The values of one Application object in one deviant: its models, global
-// namespace, clocks and tasks, the DomainRoot's domain, the Package's and the
-// foundation Namespace's lists, the NamedElement's and the Element's fields,
-// then the runtime's back references. Has-bit: container 0; the namespace and
+// namespace, clocks and tasks, the DomainRoot's domain, the Package's lists
+// (the stored part of the packaged elements: the union is the identity's),
+// the NamedElement's and the Element's fields, then the runtime's back
+// references. Has-bit: container 0; the namespace and
 // the domain have none (the pointer tells).
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Domain.h"
-#include "Veltrane/metamodel/foundation/ElementImport.h"
-#include "Veltrane/metamodel/foundation/PackageImport.h"
-#include "Veltrane/metamodel/foundation/PackageableElement.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
 #include "kernel/foundation/ElementLevels.h"
+#include "kernel/foundation/PackageLevel.h"
 #include "kernel/deviant/StateBase.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -24,15 +23,12 @@ inline constexpr ::Q5X::StateSite kApplicationStateSite{
     /*hasId*/ 602, /*removeId*/ 611, /*setId*/ 620, /*getId*/ 628, /*createRootDeviation*/ 764,
     /*internal_deviationAssign*/ 680};
 
-// Properties 1 to 4 of Application, then the foundation's stored lists up to
-// the NamedElement. Both pointers are counted; the destructor releases them
-// in reverse order, after the lists that follow them.
+// Properties 1 to 4 of Application and the DomainRoot's domain. Both
+// pointers are counted; the destructor releases them in reverse order, after
+// the levels' lists above them.
 class ApplicationFields : public NSInterface::ApplicationIntf {
 public:
     using Domain = ::Veltrane::metamodel::foundation::Domain;
-    using PackageableElement = ::Veltrane::metamodel::foundation::PackageableElement;
-    using PackageImport = ::Veltrane::metamodel::foundation::PackageImport;
-    using ElementImport = ::Veltrane::metamodel::foundation::ElementImport;
 
     SequenceOfModel getModels(::Q5X::Deviant d) override { return {&fModels, d}; }
     void setGlobalNamespace(::Q5X::Deviant, Namespace const& ns) override { fGlobalNamespace.set(ns.get()); }
@@ -43,33 +39,16 @@ public:
     void setDomain(::Q5X::Deviant, Domain const& domain) override { fDomain.set(domain.get()); }
     Domain getDomain(::Q5X::Deviant d) const override { return Domain(fDomain.get(), d); }
 
-    // The stored part of the packaged elements: the union is the identity's.
-    ::Veltrane::metamodel::foundation::SequenceOfPackageableElement getPackagedElements(::Q5X::Deviant d) override
-    {
-        return {&fPackagedElements, d};
-    }
-    ::Veltrane::metamodel::foundation::SequenceOfPackageImport getPackageImports(::Q5X::Deviant d) override
-    {
-        return {&fPackageImports, d};
-    }
-    ::Veltrane::metamodel::foundation::SequenceOfElementImport getElementImports(::Q5X::Deviant d) override
-    {
-        return {&fElementImports, d};
-    }
-
 private:
     ::Q5X::MultiIndexImpl<Model> fModels;
     ::Q5X::CountedRef<NSInterface::NamespaceIntf> fGlobalNamespace;
     ::Q5X::MultiIndexImpl<Clock> fClocks;
     ::Q5X::MultiIndexImpl<Task> fTasks;
     ::Q5X::CountedRef<::Veltrane::metamodel::foundation::NSInterface::DomainIntf> fDomain;
-    ::Q5X::MultiIndexImpl<PackageableElement> fPackagedElements;
-    ::Q5X::MultiIndexImpl<PackageImport> fPackageImports;
-    ::Q5X::MultiIndexImpl<ElementImport> fElementImports;
 };
 
 class ApplicationDeviantImpl final
-    : public ::Q5X::StateBase<::Q5X::ElementLevel<::Q5X::NamedElementLevel<ApplicationFields>>,
+    : public ::Q5X::StateBase<::Q5X::ElementLevel<::Q5X::NamedElementLevel<::Q5X::PackageLevel<ApplicationFields>>>,
                               kApplicationStateSite> {
 public:
     using Interface = NSInterface::ApplicationIntf;
