@@ -11,6 +11,7 @@
 #include "Veltrane/metamodel/vlcomponent/MetaPackage.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/standin/HostHooks.h"
+#include "demo_application.h"
 #include "demo_model.h"
 #include "demo_operations.h"
 #include "demo_clocks.h"
@@ -82,6 +83,7 @@ int main()
         demo::showRateGroups();
         demo::showClocksAndFunctionPorts();
         demo::showModel();
+        demo::showApplication();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;
