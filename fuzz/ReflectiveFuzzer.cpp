@@ -1,7 +1,7 @@
 // The reflective fuzzer: each input is a sequence of calls of the eight
 // reflective functions of the package's tables, with ids, objects, values
-// and deviants picked from the world's pools, mixed with transactions and
-// undo. Every call must succeed or raise Q5X::Exception (or
+// and deviants picked from the world's pools, mixed with adds to and
+// removals from the lists they answer, transactions and undo. Every call must succeed or raise Q5X::Exception (or
 // BRIX::bad_any_cast from a mode conversion), and a write that raises must
 // leave everything a reader sees as it was. Anything else aborts with the
 // calls that led there.
@@ -34,6 +34,8 @@ enum Operation : std::uint8_t {
     kRemoveOnly,
     kGetMany,
     kGetManyOnly,
+    kAdd,
+    kRemoveElement,
     kOpen,
     kCommit,
     kAbort,
@@ -43,10 +45,11 @@ enum Operation : std::uint8_t {
 
 char const* const kOperationNames[] = {"getSingleValued",    "hasSingleValued",        "setSingleValued",
                                        "setOnlySingleValued", "removeSingleValued",    "removeOnlySingleValued",
-                                       "getMultiValued",     "getOnlyMultiValued",     "open",
+                                       "getMultiValued",     "getOnlyMultiValued",     "add",
+                                       "removeAll",          "open",
                                        "commit",             "abort",                  "undo"};
 
-bool writes(std::uint8_t op) { return op >= kSet && op <= kRemoveOnly; }
+bool writes(std::uint8_t op) { return (op >= kSet && op <= kRemoveOnly) || op == kAdd || op == kRemoveElement; }
 
 [[noreturn]] void fail(std::string const& log, std::string const& what)
 {
@@ -76,6 +79,18 @@ std::vector<std::size_t> deviantsReached(testsupport::ObservedState const& obser
     return places;
 }
 
+// An add to, or a removal from, the object view of a list, as the runtime
+// makes them.
+void change(Q5X::SequenceRef const& s, Q5X::Deviant d, Q5X::Object const& value, bool add)
+{
+    if (s.isNull())
+        return;
+    if (add)
+        s->generic_add(d, Q5X::toGenericRef(value));
+    else
+        s->generic_removeAll(d, Q5X::toGenericRef(value));
+}
+
 struct Call {
     std::uint8_t op;
     NamedTable const* table;
@@ -89,9 +104,10 @@ struct Call {
     {
         if (op >= kOpen)
             return std::string(kOperationNames[op]) + "(" + place->label + ")\n";
+        bool const valued = op == kSet || op == kSetOnly || op == kAdd || op == kRemoveElement;
         return table->label + "." + kOperationNames[op] + "(" + target->label + ", " + place->label + ", " +
-               std::to_string(id) + (op == kSet || op == kSetOnly ? ", " + value->label : "") +
-               (op >= kGetMany ? flag ? ", view" : ", plain" : "") + ")\n";
+               std::to_string(id) + (valued ? ", " + value->label : "") +
+               (op == kGetMany || op == kGetManyOnly ? flag ? ", view" : ", plain" : "") + ")\n";
     }
 };
 
@@ -140,6 +156,8 @@ void run(Call const& c, LinkedWorld& world)
     case kRemoveOnly: t.removeOnlySingleValued(o, d, c.id); break;
     case kGetMany: readAll(t.getMultiValued(o, d, c.id, c.flag), d); break;
     case kGetManyOnly: readAll(t.getOnlyMultiValued(o, d, c.id, c.flag), d); break;
+    case kAdd: change(t.getMultiValued(o, d, c.id, true), d, c.value->value, true); break;
+    case kRemoveElement: change(t.getMultiValued(o, d, c.id, true), d, c.value->value, false); break;
     }
 }
 

@@ -434,4 +434,60 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
     EXPECT_EQ(second->getPeriod(w.root()).value(), 0.3);
 }
 
+// An add to a list whose opposite end refuses the element (here one of a
+// destroyed model) raises that refusal and takes the element back out, so
+// that both ends still agree: containments, references with a single and
+// with a many-valued opposite end, through every kind of add.
+TEST(BadInput, AListAddWhoseOppositeEndRefusesLeavesBothEndsAsTheyWere)
+{
+    struct Add {
+        char const* list;
+        std::function<void(LinkedWorld const&, Deviant)> add;
+    };
+    Add const adds[] = {
+        {"Model::runnable", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Model>("model")->getRunnables(d).append(w.as<vlc::Runnable>("gone.Runnable"));
+         }},
+        {"Model::inport", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Model>("model")->getInports(d).append(w.as<vlc::DataPort>("gone.DataPort"));
+         }},
+        {"Namespace::DataStore", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Namespace>("globals")->getDataStores(d).append(w.as<vlc::DataStore>("gone.DataStore"));
+         }},
+        {"Clock::SpawnedTask", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Clock>("clock")->getSpawnedTasks(d).append(w.as<vlc::Task>("gone.Task"));
+         }},
+        {"Runnable::functionPort", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Runnable>("fast")->getFunctionPorts(d).append(w.as<vlc::FunctionPort>("gone.FunctionPort"));
+         }},
+        {"Runnable::dataPort", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Runnable>("fast")->getDataPorts(d).append(w.as<vlc::DataPort>("gone.DataPort"));
+         }},
+        {"Task::Runnable", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Task>("task")->getRunnables(d).append(w.as<vlc::Runnable>("gone.Runnable"));
+         }},
+        {"Runnable::dsRead (many-valued opposite)", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Runnable>("fast")->getDsReads(d).append(w.as<vlc::DataStore>("gone.DataStore"));
+         }},
+        {"DataStore::ReaderGroup (many-valued opposite)", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::DataStore>("store")->getReaderGroups(d).append(w.as<vlc::Runnable>("gone.Runnable"));
+         }},
+        {"Model::runnable, added in front", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Model>("model")->getRunnables(d)->generic_addFront(
+                 d, Q5X::toGenericRef(w.as<vlc::Runnable>("gone.Runnable")));
+         }},
+        {"Model::runnable, inserted at 1", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Model>("model")->getRunnables(d)->generic_insertAt(
+                 d, 1, Q5X::toGenericRef(w.as<vlc::Runnable>("gone.Runnable")));
+         }},
+    };
+    for (Add const& a : adds)
+        for (char const* place : {"root", "undoChild", "plainChild"}) {
+            SCOPED_TRACE(std::string(a.list) + " in " + place);
+            LinkedWorld const w;
+            expectRefusedUnchanged(w, [&] { a.add(w, w.deviant(place)); },
+                                   {"object accessed after its model has been destroyed"});
+        }
+}
+
 } // namespace

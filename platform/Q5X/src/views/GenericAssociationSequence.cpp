@@ -91,28 +91,46 @@ void GenericAssociationSequence::unlinkIfGone(Deviant d, Generic::Ref const& r) 
         unlink(d, r);
 }
 
+// An opposite end that refuses the element (one not valid in d) takes it
+// out of the inner sequence again when the add put it there, so that both
+// ends still agree after the failure.
+void GenericAssociationSequence::linkAdded(Deviant d, Generic::Ref const& r, int sizeBefore) const
+{
+    try {
+        link(d, r);
+    } catch (...) {
+        if (fInner->generic_size(d) > sizeBefore)
+            fInner->generic_removeAll(d, r);
+        throw;
+    }
+}
+
 void GenericAssociationSequence::generic_add(Deviant d, Generic::Ref const& r)
 {
+    int const before = fInner->generic_size(d);
     fInner->generic_add(d, r);
-    link(d, r);
+    linkAdded(d, r, before);
 }
 
 void GenericAssociationSequence::generic_addFront(Deviant d, Generic::Ref const& r)
 {
+    int const before = fInner->generic_size(d);
     fInner->generic_addFront(d, r);
-    link(d, r);
+    linkAdded(d, r, before);
 }
 
 void GenericAssociationSequence::generic_insertAt(Deviant d, int index, Generic::Ref const& r)
 {
+    int const before = fInner->generic_size(d);
     fInner->generic_insertAt(d, index, r);
-    link(d, r);
+    linkAdded(d, r, before);
 }
 
 IteratorIntf* GenericAssociationSequence::generic_insert(Deviant d, IteratorIntf const* it, Generic::Ref const& r)
 {
+    int const before = fInner->generic_size(d);
     OwnedIterator result(fInner->generic_insert(d, it, r));
-    link(d, r);
+    linkAdded(d, r, before);
     return result.release();
 }
 

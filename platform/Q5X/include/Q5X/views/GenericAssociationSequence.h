@@ -1,8 +1,9 @@
 #pragma once
 // A view over one end of an association: it forwards to the inner sequence
 // and keeps each element's opposite end. The inner sequence changes first;
-// an opposite end is cleared only for an element that really left, and a
-// single-valued end only while it still names the owner.
+// an add whose opposite end refuses the element is taken back; an opposite
+// end is cleared only for an element that really left, and a single-valued
+// end only while it still names the owner.
 #include "Q5X/Generic/SequenceIntfOverrides.h"
 #include "Q5X/IntrospectiveMethods.h"
 #include "Q5X/views/ForwardingSequence.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     void link(Deviant d, Generic::Ref const& r) const;
+    // link after an add that found sizeBefore elements; undoes the add when link raises.
+    void linkAdded(Deviant d, Generic::Ref const& r, int sizeBefore) const;
     void unlink(Deviant d, Generic::Ref const& r) const;
     // Clears the opposite end of r unless the inner sequence still holds it.
     void unlinkIfGone(Deviant d, Generic::Ref const& r) const;
