@@ -1,6 +1,7 @@
-// The whole package at scale: a model of n objects in groups of a sample
-// time, a runnable with its task, two data ports, a function port, a data
-// store and an inter-rate data, one clock per hundred tasks, all linked.
+// The whole package at scale: an application of n objects, its global
+// namespace, one model and groups of a sample time, a runnable with its
+// task, two data ports, a function port, a data store (in the namespace)
+// and an inter-rate data, with one clock per hundred tasks, all linked.
 // Each step is timed per object at n = 100,000 and reported with its ratio
 // to the same step at 10,000 (1.0 is linear):
 //   build      create and link every object through the typed functions
@@ -10,7 +11,7 @@
 //              stack, inside a transaction (per changed object)
 //   commit     that transaction's commit (per changed object)
 //   undo       its undo (per changed object)
-//   destroy    the model and the objects outside it, in the root
+//   destroy    the application and the sample times, in the root
 // and bytes_per_object: the heap still held per object after the build.
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,14 @@
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/Models.h"
+#include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
+#include "Veltrane/metamodel/vlcomponent/Namespace.h"
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 #include "Veltrane/metamodel/vlcomponent/Task.h"
@@ -47,9 +50,11 @@ constexpr int kGroupSize = 8;
 constexpr int kTasksPerClock = 100;
 
 // What the steps after the build need.
-struct Application {
+struct Scene {
     Q5X::Model model;
     Deviant root;
+    vlc::Application app;
+    vlc::Namespace globals;
     vlc::Model top;
     std::vector<vlc::SampleTime> sampleTimes;
     std::vector<vlc::Runnable> runnables;
@@ -60,19 +65,25 @@ struct Application {
     int objects = 0;
 };
 
-void buildTyped(Application& a, int n)
+void buildTyped(Scene& a, int n)
 {
     Deviant const d = a.root;
+    a.globals = vlc::Namespace::create(a.model, "globals");
+    a.app = vlc::Application::create(a.model, a.globals, {}, "app");
     a.top = vlc::Model::create(a.model);
+    a.app->getModels(d).append(a.top);
     int const groups = n / kGroupSize;
     for (int g = 0; g < groups; ++g) {
-        if (g % kTasksPerClock == 0)
+        if (g % kTasksPerClock == 0) {
             a.clocks.push_back(vlc::Clock::create(a.model, 0.001, 10.0, "clock"));
+            a.app->getClocks(d).append(a.clocks.back());
+        }
         vlc::SampleTime const st = vlc::SampleTime::create(a.model, 0.01);
         vlc::Runnable const r = vlc::Runnable::create(a.model, st, "step();", "C", "r");
         vlc::Task const t = vlc::Task::create(a.model, g % 50, "t");
         r->setTask(d, t);
         a.clocks.back()->getSpawnedTasks(d).append(t);
+        a.app->getTasks(d).append(t);
         vlc::DataPort const in = vlc::DataPort::create(a.model);
         vlc::DataPort const out = vlc::DataPort::create(a.model);
         in->setRunnable(d, r);
@@ -90,18 +101,19 @@ void buildTyped(Application& a, int n)
         a.top->getInterRateSignals(d).append(ird);
         a.top->getSampleTimes(d).append(st);
         a.top->getGlobalDataStores(d).append(ds);
+        a.globals->getDataStores(d).append(ds);
         a.sampleTimes.push_back(st);
         a.runnables.push_back(r);
         a.tasks.push_back(t);
         a.ports.push_back(in);
         a.stores.push_back(ds);
     }
-    a.objects = 1 + groups * kGroupSize + static_cast<int>(a.clocks.size());
+    a.objects = 3 + groups * kGroupSize + static_cast<int>(a.clocks.size());
 }
 
 // Every property of every object of the model, through the tables; the
 // object's class is found from its metaclass.
-std::int64_t walk(Application const& a)
+std::int64_t walk(Scene const& a)
 {
     static std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> const tables = [] {
         std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> byClass;
@@ -136,7 +148,7 @@ std::int64_t walk(Application const& a)
 
 // Every hundredth object changed: periods, priorities, a port moved to
 // another runnable (both ends), a store's writer replaced.
-int change(Application const& a, Deviant d)
+int change(Scene const& a, Deviant d)
 {
     int const changes = a.objects / 100;
     int const groups = static_cast<int>(a.runnables.size());
@@ -153,15 +165,11 @@ int change(Application const& a, Deviant d)
     return changes;
 }
 
-void destroy(Application& a)
+void destroy(Scene& a)
 {
-    a.top->destroy(a.root);
-    for (vlc::Clock const& c : a.clocks)
-        c->destroy(a.root);
+    a.app->destroy(a.root);
     for (vlc::SampleTime const& st : a.sampleTimes)
         st->destroy(a.root);
-    for (vlc::DataStore const& ds : a.stores)
-        ds->destroy(a.root);
 }
 
 struct Figures {
@@ -172,7 +180,7 @@ template <class Build>
 Figures measure(int n, Build build)
 {
     Figures f;
-    Application a;
+    Scene a;
     a.model = standin::createModel(false);
     a.root = a.model->getRootDeviant();
     {

@@ -21,6 +21,7 @@
 #include "Q5X/Transaction.h"
 #include "RaisedText.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
+#include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
@@ -129,6 +130,15 @@ std::vector<Operation> const& operations()
         {"Namespace::setName", "globals", "gone.Namespace", true,
          [](W, O s, Deviant d) { as<vlc::Namespace>(s)->setName(d, "renamed"); }},
         {"Namespace::destroy", "globals", "gone.Namespace", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
+        {"Application::getClocks", "app", "gone.Application", false,
+         [](W, O s, Deviant d) { (void)as<vlc::Application>(s)->getClocks(d).size(); }},
+        {"Application::setGlobalNamespace", "app", "gone.Application", true,
+         [](W w, O s, Deviant d) { as<vlc::Application>(s)->setGlobalNamespace(d, w.as<vlc::Namespace>("spare")); }},
+        {"Application::removeGlobalNamespace", "app", "gone.Application", true,
+         [](W, O s, Deviant d) { as<vlc::Application>(s)->removeGlobalNamespace(d); }},
+        {"Application::getTasks().append", "app", "gone.Application", true,
+         [](W w, O s, Deviant d) { as<vlc::Application>(s)->getTasks(d).append(w.as<vlc::Task>("task")); }},
+        {"Application::destroy", "app", "gone.Application", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Runnable::destroy", "slow", "gone.Runnable", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Model::destroy", "model", "gone.Model", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
         {"Clock::destroy", "clock", "gone.Clock", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
@@ -240,6 +250,7 @@ TEST(BadInput, EmptyHandles)
         [] { (void)vlc::InterRateData()->getReaderGroup(Deviant()); },
         [] { vlc::Parameter()->setQID(Deviant(), "q"); },
         [] { (void)vlc::Namespace()->getTypes(Deviant()); },
+        [] { vlc::Application()->removeGlobalNamespace(Deviant()); },
         [] { vlc::SampleTime::create(Q5X::Model()); },
         [] { vlc::Runnable::createWithId(Q5X::Model(), 5); },
         [] { vlc::Task::create(Q5X::Model(), 1, "t"); },
@@ -413,6 +424,7 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
         [](Q5X::Model const& m) { vlc::Operation::create(m); },
         [](Q5X::Model const& m) { vlc::Clock::create(m, 0.1, 1.0, "c"); },
         [](Q5X::Model const& m) { vlc::Namespace::create(m, "n"); },
+        [](Q5X::Model const& m) { vlc::Application::create(m); },
     };
     for (Refused const& r : refused)
         for (Create const& create : creates) {
@@ -471,6 +483,12 @@ TEST(BadInput, AListAddWhoseOppositeEndRefusesLeavesBothEndsAsTheyWere)
          }},
         {"DataStore::ReaderGroup (many-valued opposite)", [](LinkedWorld const& w, Deviant d) {
              w.as<vlc::DataStore>("store")->getReaderGroups(d).append(w.as<vlc::Runnable>("gone.Runnable"));
+         }},
+        {"Application::Model", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Application>("app")->getModels(d).append(w.as<vlc::Model>("gone.Model"));
+         }},
+        {"Application::Clock", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Application>("app")->getClocks(d).append(w.as<vlc::Clock>("gone.Clock"));
          }},
         {"Model::runnable, added in front", [](LinkedWorld const& w, Deviant d) {
              w.as<vlc::Model>("model")->getRunnables(d)->generic_addFront(

@@ -8,6 +8,7 @@
 #include "Q5X/standin/DeviantHooks.h"
 #include "Q5X/standin/Models.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
+#include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
@@ -103,6 +104,11 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     vlc::Parameter const shared = vlc::Parameter::create(fHome, "qid://shared", type, "shared");
     globals->getParameters(root).append(shared);
     model->getGlobalParameters(root).append(shared);
+    vlc::Application const app = vlc::Application::create(fHome, globals, {}, "app");
+    app->getModels(root).append(model);
+    app->getClocks(root).append(clock);
+    app->getTasks(root).append(task);
+    vlc::Namespace const spare = vlc::Namespace::create(fHome, "spare");
     vlc::SampleTime const destroyed = vlc::SampleTime::create(fHome, 0.5);
     destroyed->destroy(root);
 
@@ -112,6 +118,7 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     vlc::Task const foreignTask = vlc::Task::create(fOther, 3, "foreignTask");
     vlc::Operation const foreignOp = vlc::Operation::create(fOther, "", "C", "foreignOp");
     vlc::Namespace const foreignGlobals = vlc::Namespace::create(fOther, "foreignGlobals");
+    vlc::Application const foreignApp = vlc::Application::create(fOther, foreignGlobals, {}, "foreignApp");
     fGone = standin::createModel(false);
     Q5X::Model const& gone = fGone;
     std::vector<std::pair<std::string, Object>> orphans = {
@@ -128,6 +135,7 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
         {"gone.Clock", objectOf(vlc::Clock::create(gone))},
         {"gone.Namespace", objectOf(vlc::Namespace::create(gone))},
     };
+    vlc::Application const goneApp = vlc::Application::create(gone);
     gone->destroyModel();
 
     addTarget("null", Object(), nullptr);
@@ -156,6 +164,11 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     for (auto& [label, handle] : orphans)
         addTarget(label, std::move(handle), nullptr);
     addTarget("homeModel", Q5X::convertHandle<Object>(fHome), nullptr);
+    // Later classes after the first ones, so that saved inputs keep their meaning.
+    addTarget("app", objectOf(app), tableOf<vlc::Application>());
+    addTarget("foreignApp", objectOf(foreignApp), tableOf<vlc::Application>());
+    addTarget("gone.Application", objectOf(goneApp), nullptr);
+    addTarget("spare", objectOf(spare), tableOf<vlc::Namespace>());
 
     fPlaces = {{"root", root, true},          {"undoChild", undoChild, true}, {"plainChild", plainChild, true},
                {"readOnly", readOnly, true},  {"removed", removed, false},    {"otherRoot", otherRoot, true},
