@@ -14,12 +14,10 @@
 // Every view is fresh per round; destroys and undos are timed per object.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
-#include "AllocationCounter.h"
 #include "BaselineTimings.h"
+#include "Iteration.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/Models.h"
 #include "TransactionRounds.h"
@@ -44,17 +42,6 @@ using qzbench::nsSince;
 using qzbench::reportRatio;
 using qzbench::TimerClock;
 using Q5X::Deviant;
-
-template <class S>
-int iterate(S const& sequence)
-{
-    int n = 0;
-    for (auto const& element : sequence) {
-        benchmark::DoNotOptimize(element.get());
-        ++n;
-    }
-    return n;
-}
 
 // An application holding about n objects: models of 24 runnables, inports,
 // owned parameters and inter-rate data each (96 children), a clock per
@@ -133,8 +120,8 @@ void destroyCase(benchmark::State& state, Step step)
 
 void BM_Application_DestroyInChildTransaction(benchmark::State& state) { destroyCase(state, Step::Destroy); }
 void BM_Application_UndoDestroyInChild(benchmark::State& state) { destroyCase(state, Step::Undo); }
-BENCHMARK(BM_Application_DestroyInChildTransaction)->Arg(3000)->Arg(30000)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_Application_UndoDestroyInChild)->Arg(3000)->Arg(30000)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_Application_DestroyInChildTransaction)->Arg(3000)->Arg(30000)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Application_UndoDestroyInChild)->Arg(3000)->Arg(30000)->Iterations(5)->UseManualTime();
 
 // The undo of one renamed application among n.
 struct Applications {
@@ -161,41 +148,21 @@ void BM_Application_PackagedElements(benchmark::State& state)
     vlc::Application const app = vlc::Application::create(model);
     vlc::Application const baseline = vlc::Application::create(model);
     app->setGlobalNamespace(d, vlc::Namespace::create(model, "globals"));
-    auto* state0 = static_cast<vlc::NSInterface::ApplicationIntf*>(
+    // The union takes no element: stored ones go into the root state.
+    auto* rootState = static_cast<vlc::NSInterface::ApplicationIntf*>(
         app->internal_getDeviation(d)->cast(vlc::NSInterface::ApplicationIntf::classInfo()));
     for (int k = 0; k < kPerPart; ++k) {
-        state0->getPackagedElements(d).append(Q5X::convertHandle<fnd::PackageableElement>(fnd::ValueType::create(model)));
+        rootState->getPackagedElements(d).append(Q5X::convertHandle<fnd::PackageableElement>(fnd::ValueType::create(model)));
         app->getModels(d).append(vlc::Model::create(model));
         app->getClocks(d).append(vlc::Clock::create(model));
     }
-    int elements = 0;
-    {
-        qzbench::AllocationProbe const probe;
-        elements = iterate(app->getPackagedElements(d));
-        state.counters["allocations_first_call"] = static_cast<double>(probe.allocations());
-    }
-    for (int k = 0; k < elements; ++k)
-        baseline->getModels(d).append(vlc::Model::create(model));
-    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t most = 0;
-    double caseNs = 0;
-    for (auto _ : state) {
-        qzbench::AllocationProbe const probe;
-        auto const start = TimerClock::now();
-        benchmark::DoNotOptimize(iterate(app->getPackagedElements(d)));
-        caseNs += nsSince(start);
-        least = std::min<std::uint64_t>(least, probe.allocations());
-        most = std::max<std::uint64_t>(most, probe.allocations());
-    }
-    caseNs /= static_cast<double>(state.iterations() * elements);
-    state.counters["allocations_per_call_least"] = static_cast<double>(least);
-    state.counters["allocations_per_call_most"] = static_cast<double>(most);
-    auto const baseStart = TimerClock::now();
-    for (std::int64_t k = 0; k < state.iterations(); ++k)
-        benchmark::DoNotOptimize(iterate(baseline->getModels(d)));
-    double const baselineNs = nsSince(baseStart) / static_cast<double>(state.iterations() * elements);
-    state.counters["ns_per_element"] = caseNs;
-    reportRatio(state, caseNs, baselineNs);
+    qzbench::unionAgainstList(
+        state, [&] { return app->getPackagedElements(d); },
+        [&](int elements) {
+            for (int k = 0; k < elements; ++k)
+                baseline->getModels(d).append(vlc::Model::create(model));
+        },
+        [&] { return baseline->getModels(d); });
 }
 BENCHMARK(BM_Application_PackagedElements);
 

@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
-#include "AllocationCounter.h"
 #include "BaselineTimings.h"
+#include "Iteration.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/Models.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
@@ -43,17 +43,6 @@ using qzbench::reportRatio;
 using qzbench::TimerClock;
 using Q5X::Deviant;
 
-template <class S>
-int iterate(S const& sequence)
-{
-    int n = 0;
-    for (auto const& element : sequence) {
-        benchmark::DoNotOptimize(element.get());
-        ++n;
-    }
-    return n;
-}
-
 void BM_Model_ContaineeUnion(benchmark::State& state)
 {
     constexpr int kPerPart = 10;
@@ -74,27 +63,13 @@ void BM_Model_ContaineeUnion(benchmark::State& state)
     }
     m->setInitialize(d, vlc::Operation::create(model));
     m->setTerminate(d, vlc::Operation::create(model));
-    int elements = 0;
-    {
-        qzbench::AllocationProbe const probe;
-        elements = iterate(m->getContaineeQ5Xs(d));
-        state.counters["allocations_first_call"] = static_cast<double>(probe.allocations());
-    }
-    for (int k = 0; k < elements; ++k)
-        baseline->getRunnables(d).append(vlc::Runnable::create(model));
-    qzbench::AllocationProbe const probe;
-    auto const start = TimerClock::now();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(iterate(m->getContaineeQ5Xs(d)));
-    double const caseNs = nsSince(start) / static_cast<double>(state.iterations() * elements);
-    state.counters["allocations_per_call"] =
-        static_cast<double>(probe.allocations()) / static_cast<double>(state.iterations());
-    auto const baseStart = TimerClock::now();
-    for (std::int64_t k = 0; k < state.iterations(); ++k)
-        benchmark::DoNotOptimize(iterate(baseline->getRunnables(d)));
-    double const baselineNs = nsSince(baseStart) / static_cast<double>(state.iterations() * elements);
-    state.counters["ns_per_element"] = caseNs;
-    reportRatio(state, caseNs, baselineNs);
+    qzbench::unionAgainstList(
+        state, [&] { return m->getContaineeQ5Xs(d); },
+        [&](int elements) {
+            for (int k = 0; k < elements; ++k)
+                baseline->getRunnables(d).append(vlc::Runnable::create(model));
+        },
+        [&] { return baseline->getRunnables(d); });
 }
 BENCHMARK(BM_Model_ContaineeUnion);
 

@@ -18,13 +18,6 @@ using vlc::Namespace;
 using ApplicationIntf = vlc::NSInterface::ApplicationIntf;
 using Objects = std::vector<ClassObjectIntf const*>;
 
-// The foundation owner of an element in d, as a class object.
-template <class H>
-ClassObjectIntf const* ownerIn(H const& h, Deviant d)
-{
-    return objectOf(Q5X::convertHandle<fnd::Element>(h)->getOwner(d));
-}
-
 // An application with a stored packaged element (a value type), a model
 // and a clock, each owned by it, in the model handle's deviant (the root).
 struct ApplicationScene {

@@ -18,12 +18,6 @@ using vlc::Operation;
 using vlc::Parameter;
 using ModelIntf = vlc::NSInterface::ModelIntf;
 
-// The foundation owner of an operation in d, as a class object.
-inline ClassObjectIntf const* ownerOf(Operation const& op, Deviant d)
-{
-    return objectOf(Q5X::convertHandle<fnd::Element>(op)->getOwner(d));
-}
-
 // A model with one object in each of its containments but terminate.
 struct UnionScene {
     explicit UnionScene(World& w) : model(w.model), m(VModel::create(w.model))

@@ -21,13 +21,6 @@ using vlc::Parameter;
 using NamespaceIntf = vlc::NSInterface::NamespaceIntf;
 using Objects = std::vector<ClassObjectIntf const*>;
 
-// The foundation owner of an element in d, as a class object.
-template <class H>
-ClassObjectIntf const* ownerOf(H const& h, Deviant d)
-{
-    return objectOf(Q5X::convertHandle<fnd::Element>(h)->getOwner(d));
-}
-
 // A namespace with one comment, element import, package import, type,
 // packaged element, parameter and data store, added in d through the
 // association forms.

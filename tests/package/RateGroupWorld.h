@@ -9,6 +9,7 @@
 #include "Q5X/standin/CallLog.h"
 #include "Q5X/standin/DeviantHooks.h"
 #include "SampleTimeWorld.h"
+#include "Veltrane/metamodel/foundation/Element.h"
 #include "Veltrane/metamodel/foundation/ValueType.h"
 #include "Veltrane/metamodel/vlcomponent/Conversions.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
@@ -47,6 +48,13 @@ std::vector<ClassObjectIntf const*> objectsOf(S const& list)
     for (auto const& element : list)
         objects.push_back(objectOf(element));
     return objects;
+}
+
+// The foundation owner of an element in d, as a class object.
+template <class H>
+ClassObjectIntf const* ownerOf(H const& h, Deviant d)
+{
+    return objectOf(Q5X::convertHandle<fnd::Element>(h)->getOwner(d));
 }
 
 template <class S, class H>

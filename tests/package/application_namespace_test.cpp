@@ -52,11 +52,11 @@ TEST_F(GlobalNamespace, SetOwnsItAndEmptyRemovesItFromFieldOwnerAndPackagedEleme
     for (Deviant d : {w.root, w.child}) {
         ai->setGlobalNamespace(d, a);
         EXPECT_TRUE(ai->hasGlobalNamespace(d));
-        EXPECT_EQ(ownerIn(a, d), self);
+        EXPECT_EQ(ownerOf(a, d), self);
         EXPECT_TRUE(packaged(a, d));
         ai->setGlobalNamespace(d, Namespace());
         EXPECT_FALSE(ai->hasGlobalNamespace(d));
-        EXPECT_EQ(ownerIn(a, d), nullptr);
+        EXPECT_EQ(ownerOf(a, d), nullptr);
         EXPECT_FALSE(packaged(a, d));
         EXPECT_TRUE(a->deviant_isValid(d)) << "removing destroys nothing";
     }
@@ -67,8 +67,8 @@ TEST_F(GlobalNamespace, ReplacingClearsTheOldOwnerOnlyWhenItIsThisApplication)
     Deviant const d = w.root;
     ai->setGlobalNamespace(d, a);
     auto const records = recordsOf([&] { ai->setGlobalNamespace(d, b); });
-    EXPECT_EQ(ownerIn(a, d), nullptr);
-    EXPECT_EQ(ownerIn(b, d), self);
+    EXPECT_EQ(ownerOf(a, d), nullptr);
+    EXPECT_EQ(ownerOf(b, d), self);
     EXPECT_EQ(objectOf(ai->getGlobalNamespace(d)), objectOf(b));
     ASSERT_EQ(records.size(), 1u) << "the old namespace's record stays";
     EXPECT_EQ(records[0].op, "set");
@@ -79,7 +79,7 @@ TEST_F(GlobalNamespace, ReplacingClearsTheOldOwnerOnlyWhenItIsThisApplication)
     second->setGlobalNamespace(d, a);
     ai->setOnlyGlobalNamespace(d, a);
     ai->setGlobalNamespace(d, b);
-    EXPECT_EQ(ownerIn(a, d), objectOf(second));
+    EXPECT_EQ(ownerOf(a, d), objectOf(second));
 }
 
 TEST_F(GlobalNamespace, TheOneSidedFormsLeaveTheOwnerAndRemovingAnEmptyFieldRecordsTheEmptyDeviant)
@@ -87,11 +87,11 @@ TEST_F(GlobalNamespace, TheOneSidedFormsLeaveTheOwnerAndRemovingAnEmptyFieldReco
     Deviant const d = w.root;
     ai->setOnlyGlobalNamespace(d, a);
     EXPECT_TRUE(ai->hasGlobalNamespace(d));
-    EXPECT_EQ(ownerIn(a, d), nullptr);
+    EXPECT_EQ(ownerOf(a, d), nullptr);
     ai->setGlobalNamespace(d, b);
     ai->removeOnlyGlobalNamespace(d);
     EXPECT_FALSE(ai->hasGlobalNamespace(d));
-    EXPECT_EQ(ownerIn(b, d), self) << "removeOnly keeps the owner";
+    EXPECT_EQ(ownerOf(b, d), self) << "removeOnly keeps the owner";
     auto const records = recordsOf([&] { ai->removeGlobalNamespace(w.child); });
     EXPECT_TRUE(World::ownsState(app, w.child));
     ASSERT_EQ(records.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(GlobalNamespace, AForeignNamespaceRaisesAtItsLineWithNothingChanged)
                   assertionText("Cross-model bi-directional associations are currently disallowed!",
                                 std::string(kSource) + ":" + std::to_string(c.line)));
         EXPECT_EQ(objectOf(ai->getGlobalNamespace(w.root)), objectOf(a));
-        EXPECT_EQ(ownerIn(foreign, elsewhere.root), nullptr);
+        EXPECT_EQ(ownerOf(foreign, elsewhere.root), nullptr);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(ApplicationNamespace, DestroyingTakesTheNamespaceUnlessASecondApplicationHo
     first->destroy(d);
     EXPECT_TRUE(shared->deviant_isValid(d));
     EXPECT_EQ(objectOf(second->getGlobalNamespace(d)), objectOf(shared));
-    EXPECT_EQ(ownerIn(shared, d), objectOf(second));
+    EXPECT_EQ(ownerOf(shared, d), objectOf(second));
 
     Application const third = Application::create(w.model);
     third->setGlobalNamespace(d, own);
@@ -181,7 +181,7 @@ TEST(ApplicationNamespace, CreateSetsTheNamespaceFirstAndAForeignOneLeavesTheApp
     EXPECT_EQ(records[0].table, &ApplicationIntf::sIntrospectiveMethods);
     EXPECT_EQ(records[0].propertyId, kId);
     EXPECT_EQ(records[1].table, &fnd::NSInterface::DomainRootIntf::sIntrospectiveMethods);
-    EXPECT_EQ(ownerIn(ns, w.root), objectOf(made));
+    EXPECT_EQ(ownerOf(ns, w.root), objectOf(made));
     EXPECT_EQ(made->getName(w.root), "app");
 
     Namespace const foreign = Namespace::create(elsewhere.model, "foreign");

@@ -46,17 +46,17 @@ TEST(ApplicationLists, TheAssociationFormsOwnTheTwinsDoNotAndBothShowTheSame)
         app->getModelsWithoutAssociation(d).append(plain);
         app->getClocks(d).append(clock);
         app->getClocksWithoutAssociation(d).append(plainClock);
-        EXPECT_EQ(ownerIn(owned, d), self);
-        EXPECT_EQ(ownerIn(clock, d), self);
-        EXPECT_EQ(ownerIn(plain, d), nullptr);
-        EXPECT_EQ(ownerIn(plainClock, d), nullptr);
+        EXPECT_EQ(ownerOf(owned, d), self);
+        EXPECT_EQ(ownerOf(clock, d), self);
+        EXPECT_EQ(ownerOf(plain, d), nullptr);
+        EXPECT_EQ(ownerOf(plainClock, d), nullptr);
         EXPECT_EQ(objectsOf(app->getModels(d)), (Objects{objectOf(owned), objectOf(plain)}));
         EXPECT_EQ(objectsOf(app->getModelsWithoutAssociation(d)), objectsOf(app->getModels(d)));
         EXPECT_EQ(objectsOf(app->getClocksWithoutAssociation(d)), (Objects{objectOf(clock), objectOf(plainClock)}));
         EXPECT_EQ(objectsOf(app->getClocks(d)), objectsOf(app->getClocksWithoutAssociation(d)));
         // Removal through the association form lets the owner go.
         app->getModels(d).remove(owned);
-        EXPECT_EQ(ownerIn(owned, d), nullptr);
+        EXPECT_EQ(ownerOf(owned, d), nullptr);
         // Neither form writes the stored packaged elements (the union shows them).
         EXPECT_TRUE(World::stateAs(app, d)->getPackagedElements(d).empty());
         EXPECT_NE(app->getModels(d).get(), app->getModels(d).get()) << "each call is a new view";
