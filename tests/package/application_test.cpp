@@ -283,6 +283,19 @@ TEST(ApplicationIdentity, CreateSetsTheDomainAndNameAndKeepsANonRootDeviant)
     EXPECT_FALSE(made->deviant_isValid(w.root));
 }
 
+TEST(ApplicationIdentity, AReadOnlyDeviantCreatesNothing)
+{
+    World w;
+    int const before = w.model->getObjects(w.root).size();
+    standin::setReadOnly(w.root, true);
+    EXPECT_EQ(raisedText([&] { Application::create(w.model, Namespace(), fnd::Domain(), "x"); }),
+              "Assertion failed: deviant is not writable at q5x/kernel/deviant/DeviantAssertions:34: ");
+    EXPECT_THROW(Application::createWithId(w.model, 3), Q5X::Exception);
+    standin::setReadOnly(w.root, false);
+    EXPECT_EQ(w.model->getObjects(w.root).size(), before);
+    EXPECT_EQ(w.model->getObjectById(w.root, 3).get(), nullptr);
+}
+
 TEST(ApplicationIdentity, AfterItsModelIsDestroyedReadsRaiseAndTheLastReleaseRemovesNothing)
 {
     World w;
