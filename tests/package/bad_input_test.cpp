@@ -449,7 +449,8 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
 // An add to a list whose opposite end refuses the element (here one of a
 // destroyed model) raises that refusal and takes the element back out, so
 // that both ends still agree: containments, references with a single and
-// with a many-valued opposite end, through every kind of add.
+// with a many-valued opposite end, through every kind of add; a replacement
+// puts the old element back with its opposite end.
 TEST(BadInput, AListAddWhoseOppositeEndRefusesLeavesBothEndsAsTheyWere)
 {
     struct Add {
@@ -497,6 +498,10 @@ TEST(BadInput, AListAddWhoseOppositeEndRefusesLeavesBothEndsAsTheyWere)
         {"Model::runnable, inserted at 1", [](LinkedWorld const& w, Deviant d) {
              w.as<vlc::Model>("model")->getRunnables(d)->generic_insertAt(
                  d, 1, Q5X::toGenericRef(w.as<vlc::Runnable>("gone.Runnable")));
+         }},
+        {"Model::runnable, replacing the first", [](LinkedWorld const& w, Deviant d) {
+             w.as<vlc::Model>("model")->getRunnables(d)->generic_replaceAt(
+                 d, 0, Q5X::toGenericRef(w.as<vlc::Runnable>("gone.Runnable")));
          }},
     };
     for (Add const& a : adds)

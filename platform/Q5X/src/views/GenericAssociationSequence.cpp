@@ -181,13 +181,24 @@ IteratorIntf* GenericAssociationSequence::generic_eraseRange(Deviant d, Iterator
     return result.release();
 }
 
+// When the new element's opposite end refuses it, the old one goes back to
+// its place with its opposite end.
 void GenericAssociationSequence::generic_replaceAt(Deviant d, int index, Generic::Ref const& r)
 {
     Generic::Ref const old = fInner->generic_at(d, index);
     fInner->generic_replaceAt(d, index, r);
     unlinkIfGone(d, old);
-    if (fInner->generic_contains(d, r))
+    if (!fInner->generic_contains(d, r))
+        return;
+    try {
         link(d, r);
+    } catch (...) {
+        if (fInner->generic_at(d, index).value() == r.value()) {
+            fInner->generic_replaceAt(d, index, old);
+            link(d, old);
+        }
+        throw;
+    }
 }
 
 void GenericAssociationSequence::generic_clear(Deviant d)
