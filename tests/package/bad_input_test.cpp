@@ -17,6 +17,7 @@
 
 #include "BRIX/bad_any_cast.h"
 #include "LinkedWorld.h"
+#include "ReflectiveRows.h"
 #include "Q5X/Exception.h"
 #include "Q5X/Transaction.h"
 #include "RaisedText.h"
@@ -41,6 +42,7 @@ namespace vlc = ::Veltrane::metamodel::vlcomponent;
 using Q5X::Deviant;
 using Q5X::Object;
 using testsupport::LinkedWorld;
+using testsupport::Target;
 
 // One public function of a class, called on an object of that class.
 struct Operation {
@@ -435,6 +437,18 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
             EXPECT_EQ(w.home()->getObjects(w.root()).size(), objects);
         }
 
+    // Ids at the ends of the range are taken; past the largest there is no
+    // fresh id left, and create says so.
+    for (int id : {-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(id);
+        LinkedWorld const w;
+        vlc::Task const t = vlc::Task::createWithId(w.home(), id);
+        EXPECT_EQ(t->getId().value(), id);
+        EXPECT_EQ(w.home()->getObjectById(w.root(), id).get(), Q5X::convertPointer<Q5X::NSInterface::ClassObjectIntf>(t.get()));
+        if (id == std::numeric_limits<int>::max())
+            expectRefusedUnchanged(w, [&] { vlc::Task::create(w.home()); }, {"no fresh object id left in the model"});
+    }
+
     LinkedWorld const w;
     vlc::Runnable const fast = w.as<vlc::Runnable>("fast");
     Q5X::Integer const id = fast->getId();
@@ -444,6 +458,29 @@ TEST(BadInput, CreationWithBadModelsAndDuplicateIds)
     EXPECT_EQ(w.home()->getObjectById(w.root(), id).get(), Q5X::convertPointer<Q5X::NSInterface::ClassObjectIntf>(second.get()));
     EXPECT_EQ(w.observe(), before) << "the earlier holder and everything else are as they were";
     EXPECT_EQ(second->getPeriod(w.root()).value(), 0.3);
+}
+
+// Ids from 2^31 up name no property of any class: the five reporting
+// functions say so with the id as a signed number, has answers false and
+// the sequence getters the empty handle; nothing changes.
+TEST(BadInput, IdsFromTwoToTheThirtyFirstUpAreNoProperties)
+{
+    LinkedWorld const w;
+    std::string const before = w.observe();
+    for (testsupport::NamedTable const& t : w.tables())
+        for (Target const& target : w.targets()) {
+            if (!target.table || !testsupport::inChain(target.table, t.table))
+                continue;
+            SCOPED_TRACE(t.label + " on " + target.label);
+            for (unsigned id : {0x80000000u, 0xFFFFFFFFu}) {
+                reflectiverows::expectReportedByAllFive(*t.table, id, target.object, w.root());
+                EXPECT_FALSE(t.table->hasSingleValued(target.object, w.root(), id));
+                EXPECT_TRUE(t.table->getMultiValued(target.object, w.root(), id, true).isNull());
+                EXPECT_TRUE(t.table->getOnlyMultiValued(target.object, w.root(), id, false).isNull());
+            }
+            break;
+        }
+    EXPECT_EQ(w.observe(), before);
 }
 
 // An add to a list whose opposite end refuses the element (here one of a
