@@ -4,7 +4,8 @@
 // and an inter-rate data, with one clock per hundred tasks, all linked.
 // Each step is timed per object at n = 100,000 and reported with its ratio
 // to the same step at 10,000 (1.0 is linear):
-//   build      create and link every object through the typed functions
+//   build      create every object through the typed functions, set its
+//              values and link it
 //   walk       every object of the model's object list, every property of
 //              its package classes, read through the reflective tables
 //   change     1% of the objects changed in a child deviant with an undo
@@ -65,34 +66,54 @@ struct Scene {
     int objects = 0;
 };
 
-void buildTyped(Scene& a, int n)
+// Objects made by the typed create functions.
+struct Typed {
+    template <class X>
+    X make(Scene const& a, char const*) const
+    {
+        return X::create(a.model);
+    }
+};
+
+// The scene's objects from Maker, then their values and links through the
+// typed setters and lists, the same for every maker.
+template <class Maker>
+void build(Scene& a, int n, Maker const& maker)
 {
     Deviant const d = a.root;
-    a.globals = vlc::Namespace::create(a.model, "globals");
-    a.app = vlc::Application::create(a.model, a.globals, {}, "app");
-    a.top = vlc::Model::create(a.model);
+    a.globals = maker.template make<vlc::Namespace>(a, "Namespace");
+    a.app = maker.template make<vlc::Application>(a, "Application");
+    a.app->setGlobalNamespace(d, a.globals);
+    a.top = maker.template make<vlc::Model>(a, "Model");
     a.app->getModels(d).append(a.top);
     int const groups = n / kGroupSize;
     for (int g = 0; g < groups; ++g) {
         if (g % kTasksPerClock == 0) {
-            a.clocks.push_back(vlc::Clock::create(a.model, 0.001, 10.0, "clock"));
-            a.app->getClocks(d).append(a.clocks.back());
+            vlc::Clock const c = maker.template make<vlc::Clock>(a, "Clock");
+            c->setTickSize(d, 0.001);
+            c->setLifeSpan(d, 10.0);
+            a.clocks.push_back(c);
+            a.app->getClocks(d).append(c);
         }
-        vlc::SampleTime const st = vlc::SampleTime::create(a.model, 0.01);
-        vlc::Runnable const r = vlc::Runnable::create(a.model, st, "step();", "C", "r");
-        vlc::Task const t = vlc::Task::create(a.model, g % 50, "t");
+        vlc::SampleTime const st = maker.template make<vlc::SampleTime>(a, "SampleTime");
+        st->setPeriod(d, 0.01);
+        vlc::Runnable const r = maker.template make<vlc::Runnable>(a, "Runnable");
+        r->setSampleTime(d, st);
+        r->setBody(d, "step();");
+        vlc::Task const t = maker.template make<vlc::Task>(a, "Task");
+        t->setPriority(d, g % 50);
         r->setTask(d, t);
         a.clocks.back()->getSpawnedTasks(d).append(t);
         a.app->getTasks(d).append(t);
-        vlc::DataPort const in = vlc::DataPort::create(a.model);
-        vlc::DataPort const out = vlc::DataPort::create(a.model);
+        vlc::DataPort const in = maker.template make<vlc::DataPort>(a, "DataPort");
+        vlc::DataPort const out = maker.template make<vlc::DataPort>(a, "DataPort");
         in->setRunnable(d, r);
         out->setRunnable(d, r);
-        vlc::FunctionPort const fp = vlc::FunctionPort::create(a.model);
+        vlc::FunctionPort const fp = maker.template make<vlc::FunctionPort>(a, "FunctionPort");
         r->getFunctionPorts(d).append(fp);
-        vlc::DataStore const ds = vlc::DataStore::create(a.model);
+        vlc::DataStore const ds = maker.template make<vlc::DataStore>(a, "DataStore");
         ds->setWriterGroup(d, r);
-        vlc::InterRateData const ird = vlc::InterRateData::create(a.model);
+        vlc::InterRateData const ird = maker.template make<vlc::InterRateData>(a, "InterRateData");
         ird->setWriterGroup(d, r);
         ird->setReaderGroup(d, a.runnables.empty() ? r : a.runnables.back());
         a.top->getRunnables(d).append(r);
@@ -176,8 +197,8 @@ struct Figures {
     double build = 0, walk = 0, change = 0, commit = 0, undo = 0, destroy = 0, bytes = 0;
 };
 
-template <class Build>
-Figures measure(int n, Build build)
+template <class Maker>
+Figures measure(int n, Maker const& maker)
 {
     Figures f;
     Scene a;
@@ -186,7 +207,7 @@ Figures measure(int n, Build build)
     {
         qzbench::AllocationProbe const probe;
         auto const start = TimerClock::now();
-        build(a, n);
+        build(a, n, maker);
         f.build = nsSince(start) / a.objects;
         f.bytes = static_cast<double>(probe.liveBytesAdded()) / a.objects;
     }
@@ -216,13 +237,13 @@ Figures measure(int n, Build build)
     return f;
 }
 
-template <class Build>
-void wholePackage(benchmark::State& state, Build build)
+template <class Maker>
+void wholePackage(benchmark::State& state, Maker const& maker)
 {
     Figures small, large;
     for (auto _ : state) {
-        small = measure(10000, build);
-        large = measure(100000, build);
+        small = measure(10000, maker);
+        large = measure(100000, maker);
     }
     auto report = [&](std::string const& step, double Figures::*field) {
         state.counters[step + "_ns_per_object"] = large.*field;
@@ -237,7 +258,7 @@ void wholePackage(benchmark::State& state, Build build)
     state.counters["bytes_per_object"] = large.bytes;
 }
 
-void BM_Package_WholeTyped(benchmark::State& state) { wholePackage(state, &buildTyped); }
+void BM_Package_WholeTyped(benchmark::State& state) { wholePackage(state, Typed{}); }
 BENCHMARK(BM_Package_WholeTyped)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
