@@ -1,0 +1,275 @@
+#include "History.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+#include "Checks.h"
+#include "Live.h"
+#include "Oracle.h"
+#include "Q5X/Exception.h"
+#include "Q5X/NSInterface/ModelIntf.h"
+#include "Q5X/standin/Models.h"
+
+namespace stress {
+
+namespace {
+
+struct World {
+    Oracle oracle;
+    Live live;
+};
+
+Q5X::IntrospectiveMethods const& tableOf(Property const& p) { return *p.table; }
+
+Property const& propertyOf(World const& w, Step const& s)
+{
+    return schema()[static_cast<std::size_t>(w.oracle.objects[static_cast<std::size_t>(s.object)].cls)]
+        .properties[static_cast<std::size_t>(s.property)];
+}
+
+Q5X::Object asObject(World const& w, int o, Q5X::Deviant d)
+{
+    return o < 0 ? Q5X::Object() : Q5X::Object(w.live.objects[static_cast<std::size_t>(o)].get(), d);
+}
+
+// The step on both sides; the text of a divergence, or empty.
+std::string apply(World& w, Step const& s)
+{
+    Oracle& o = w.oracle;
+    Live& l = w.live;
+    if (s.op == Op::DestroyModel) {
+        if (!l.models.empty()) {
+            l.models.back()->destroyModel();
+            o.destroyModel();
+            for (int d : o.modelDeviants)
+                l.transactions[static_cast<std::size_t>(d)].clear();
+            std::string const dead = checkDestroyedModel(o, l);
+            if (!dead.empty())
+                return dead;
+            for (int x : o.modelObjects) {
+                l.index.erase(l.objects[static_cast<std::size_t>(x)].get());
+                l.objects[static_cast<std::size_t>(x)] = Q5X::ClassObject();
+            }
+        }
+        o.newModel(s.flag);
+        l.models.push_back(standin::createModel(s.flag));
+        l.deviants.push_back(l.models.back()->getRootDeviant());
+        l.transactions.emplace_back();
+        return {};
+    }
+    Q5X::Deviant const d = l.deviants[static_cast<std::size_t>(s.deviant)];
+    auto& open = l.transactions[static_cast<std::size_t>(s.deviant)];
+    auto* const object = s.object >= 0 && s.op != Op::Create ? l.objects[static_cast<std::size_t>(s.object)].get()
+                                                              : nullptr;
+    try {
+        switch (s.op) {
+        case Op::Create: {
+            o.create(s.deviant, s.object);
+            Q5X::ClassObject const h =
+                schema()[static_cast<std::size_t>(s.object)].create(Q5X::Model(l.models.back().get(), d));
+            l.index[h.get()] = static_cast<int>(l.objects.size());
+            l.objects.push_back(h);
+            break;
+        }
+        case Op::SetAttribute: {
+            Property const& p = propertyOf(w, s);
+            Value v;
+            v.number = oracleValue(p.type, s.position);
+            v.text = oracleText(p.type, s.position);
+            o.setAttribute(s.deviant, s.object, s.property, v);
+            tableOf(p).setSingleValued(object, d, p.id, liveValue(p.type, s.position));
+            break;
+        }
+        case Op::RemoveAttribute:
+            tableOf(propertyOf(w, s)).removeSingleValued(object, d, propertyOf(w, s).id);
+            break;
+        case Op::SetReference: {
+            Property const& p = propertyOf(w, s);
+            o.setReference(s.deviant, s.object, s.property, s.target);
+            tableOf(p).setSingleValued(object, d, p.id, asObject(w, s.target, d));
+            break;
+        }
+        case Op::RemoveReference: {
+            Property const& p = propertyOf(w, s);
+            o.removeReference(s.deviant, s.object, s.property);
+            tableOf(p).removeSingleValued(object, d, p.id);
+            break;
+        }
+        case Op::Add:
+        case Op::InsertAt:
+        case Op::RemoveAt:
+        case Op::Remove: {
+            Property const& p = propertyOf(w, s);
+            Q5X::SequenceRef const list = tableOf(p).getMultiValued(object, d, p.id, false);
+            Q5X::Generic::Ref const element =
+                s.op == Op::RemoveAt ? Q5X::Generic::Ref()
+                                     : elementRef(l.objects[static_cast<std::size_t>(s.target)].get(), d);
+            if (s.op == Op::Add) {
+                o.add(s.deviant, s.object, s.property, s.target);
+                list->generic_add(d, element);
+            } else if (s.op == Op::InsertAt) {
+                o.insertAt(s.deviant, s.object, s.property, s.position, s.target);
+                list->generic_insertAt(d, s.position, element);
+            } else if (s.op == Op::RemoveAt) {
+                o.removeAt(s.deviant, s.object, s.property, s.position);
+                list->generic_removeAt(d, s.position);
+            } else {
+                o.remove(s.deviant, s.object, s.property, s.target);
+                list->generic_removeAll(d, element);
+            }
+            break;
+        }
+        case Op::Destroy:
+            o.destroy(s.deviant, s.object);
+            object->destroy(d);
+            break;
+        case Op::Open:
+            o.open(s.deviant);
+            open.push_back(std::make_unique<Q5X::Transaction>(d));
+            break;
+        case Op::Commit:
+            if (open.size() > 1) {
+                o.commitInner(s.deviant);
+                open.back()->commit();
+            } else if (o.commitOutermost(s.deviant)) {
+                open.back()->commit();
+            } else {
+                std::string const text = raisedText([&] { open.back()->commit(); });
+                if (text.find("an inner transaction did not commit") == std::string::npos)
+                    return "the commit after an inner abort did not raise: \"" + text + "\"";
+            }
+            open.pop_back();
+            break;
+        case Op::Abort:
+            if (open.size() > 1)
+                o.abandonInner(s.deviant);
+            else
+                o.abortOutermost(s.deviant);
+            open.pop_back();
+            break;
+        case Op::Undo: {
+            Record const& last = o.deviants[static_cast<std::size_t>(s.deviant)].undoRecords.back();
+            bool const untouched = !last.leaked && o.view(s.deviant) == last.after;
+            std::map<int, Slot> const before = last.before;
+            o.undo(s.deviant);
+            Q5X::Transaction::undo(d);
+            if (untouched && o.view(s.deviant) != before)
+                return "oracle: undo did not give back the state before the transaction";
+            break;
+        }
+        case Op::NewDeviant:
+            o.newDeviant(s.flag);
+            l.deviants.push_back(l.models.back()->createDeviant(s.flag));
+            l.transactions.emplace_back();
+            break;
+        case Op::RemoveDeviant:
+            o.removeDeviant(s.deviant);
+            l.models.back()->removeDeviant(d);
+            open.clear();
+            break;
+        case Op::DestroyModel:
+            break;
+        }
+    } catch (Q5X::Exception const& e) {
+        return std::string("the step raised: ") + e.text();
+    }
+    return {};
+}
+
+Outcome runSteps(World& w, std::vector<Step> const& steps, bool skipInapplicable)
+{
+    Outcome out;
+    for (Step const& s : steps) {
+        if (skipInapplicable && !applicable(s, w.oracle))
+            continue;
+        ++out.steps;
+        std::string failure = apply(w, s);
+        if (failure.empty())
+            failure = checkAll(w.oracle, w.live);
+        if (!failure.empty()) {
+            out.failure = failure;
+            return out;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Outcome replay(std::vector<Step> const& steps)
+{
+    World w;
+    return runSteps(w, steps, true);
+}
+
+Outcome run(std::uint64_t seed, std::size_t count, std::vector<Step>& history)
+{
+    World w;
+    std::mt19937_64 rng(seed);
+    Outcome out;
+    history.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        Step const s = w.oracle.roots.empty() ? Step{Op::DestroyModel, -1, -1, -1, -1, 0, (seed & 1) == 0}
+                                              : generate(w.oracle, rng);
+        history.push_back(s);
+        ++out.steps;
+        std::string failure = apply(w, s);
+        if (failure.empty())
+            failure = checkAll(w.oracle, w.live);
+        if (!failure.empty()) {
+            out.failure = failure;
+            return out;
+        }
+    }
+    return out;
+}
+
+std::vector<Step> shrink(std::vector<Step> history)
+{
+    Outcome const first = replay(history);
+    if (first.ok())
+        return history;
+    // The history ends with its failing step already; the cutting is
+    // bounded in time, so that a long history still reports.
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // Chunks of halving size, then single steps, while the failure stays.
+    for (std::size_t chunk = history.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t at = 0; at + chunk <= history.size();) {
+            std::vector<Step> shorter(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(at));
+            shorter.insert(shorter.end(), history.begin() + static_cast<std::ptrdiff_t>(at + chunk), history.end());
+            if (std::chrono::steady_clock::now() > deadline)
+                return history;
+            if (!shorter.empty() && !replay(shorter).ok())
+                history = std::move(shorter);
+            else
+                at += chunk;
+        }
+        if (chunk == 1)
+            break;
+    }
+    return history;
+}
+
+std::string summary(std::vector<Step> const& history)
+{
+    std::map<Op, std::size_t> counts;
+    for (Step const& s : history)
+        ++counts[s.op];
+    std::string text = std::to_string(history.size()) + " steps:";
+    for (auto const& [op, n] : counts)
+        text += std::string(" ") + nameOf(op) + " " + std::to_string(n);
+    return text;
+}
+
+std::string report(std::uint64_t seed, std::vector<Step> const& steps, std::string const& failure)
+{
+    std::ostringstream out;
+    out << "seed " << seed << ": " << failure << "\nshortest history (" << steps.size() << " steps):\n";
+    for (Step const& s : steps)
+        out << "    " << describe(s) << ",\n";
+    return out.str();
+}
+
+} // namespace stress

@@ -1,0 +1,193 @@
+#include "Schema.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "Veltrane/metamodel/vlcomponent/DataPort.h"
+#include "Veltrane/metamodel/vlcomponent/DataStore.h"
+#include "Veltrane/metamodel/vlcomponent/InterRateData.h"
+#include "Veltrane/metamodel/vlcomponent/Runnable.h"
+#include "Veltrane/metamodel/vlcomponent/SampleTime.h"
+#include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
+#include "Veltrane/metamodel/vlcomponent/Task.h"
+#include "kernel/util/PrimaryChain.h"
+
+namespace stress {
+
+namespace vlc = Veltrane::metamodel::vlcomponent;
+namespace vif = vlc::NSInterface;
+
+namespace {
+
+// Class indices, in the order of the entries below.
+enum : int { kSampleTime, kTask, kRunnable, kDataPort, kDataStore, kInterRateData };
+
+template <class X>
+Q5X::ClassObject created(Q5X::Model const& model)
+{
+    X const x = X::create(model);
+    return Q5X::ClassObject(Q5X::primary(x.get()), x.getDeviant());
+}
+
+Property attribute(char const* name, Q5X::IntrospectiveMethods const* table, unsigned id, ValueType type,
+                   double initial = 0)
+{
+    Property p{name, table, id, Kind::Attribute};
+    p.type = type;
+    p.initial = initial;
+    return p;
+}
+
+Property reference(char const* name, Q5X::IntrospectiveMethods const* table, unsigned id, Kind kind, int target,
+                   char const* opposite = nullptr, bool optional = false)
+{
+    Property p{name, table, id, kind};
+    p.target = target;
+    p.opposite = opposite;
+    p.optional = optional;
+    return p;
+}
+
+// The properties a class inherits from the package's Operation and
+// VLDataAttribute, read through those classes' tables.
+void addOperation(std::vector<Property>& ps)
+{
+    auto const* t = &vif::OperationIntf::sIntrospectiveMethods;
+    ps.push_back(attribute("body", t, 1, ValueType::String));
+    ps.push_back(attribute("language", t, 2, ValueType::String));
+    ps.push_back(attribute("isStatic", t, 3, ValueType::Boolean));
+}
+
+void addDataAttribute(std::vector<Property>& ps)
+{
+    ps.push_back(attribute("QID", &vif::VLDataAttributeIntf::sIntrospectiveMethods, 1, ValueType::String));
+}
+
+std::vector<ClassEntry> build()
+{
+    std::vector<ClassEntry> s;
+    auto const* st = &vif::SampleTimeIntf::sIntrospectiveMethods;
+    s.push_back({"SampleTime",
+                 &created<vlc::SampleTime>,
+                 {attribute("Mode", st, 1, ValueType::Mode), attribute("Period", st, 2, ValueType::Real)},
+                 {kSampleTime}});
+
+    auto const* ta = &vif::TaskIntf::sIntrospectiveMethods;
+    s.push_back({"Task",
+                 &created<vlc::Task>,
+                 {reference("Runnable", ta, 1, Kind::MultiEnd, kRunnable, "task"),
+                  attribute("Priority", ta, 2, ValueType::Integer)},
+                 {kTask}});
+
+    auto const* ru = &vif::RunnableIntf::sIntrospectiveMethods;
+    ClassEntry runnable{"Runnable",
+                        &created<vlc::Runnable>,
+                        {reference("dataPort", ru, 1, Kind::MultiEnd, kDataPort, "Runnable"),
+                         reference("dsWrite", ru, 2, Kind::MultiEnd, kDataStore, "WriterGroup"),
+                         reference("dsRead", ru, 3, Kind::MultiEnd, kDataStore, "ReaderGroup"),
+                         reference("irRead", ru, 4, Kind::MultiEnd, kInterRateData, "ReaderGroup"),
+                         reference("irWrite", ru, 5, Kind::MultiEnd, kInterRateData, "WriterGroup"),
+                         reference("task", ru, 6, Kind::SingleEnd, kTask, "Runnable", true),
+                         reference("sampleTime", ru, 7, Kind::OneWay, kSampleTime)},
+                        {kRunnable}};
+    addOperation(runnable.properties);
+    s.push_back(runnable);
+
+    auto const* dp = &vif::DataPortIntf::sIntrospectiveMethods;
+    ClassEntry port{"DataPort",
+                    &created<vlc::DataPort>,
+                    {reference("Runnable", dp, 1, Kind::SingleEnd, kRunnable, "dataPort"),
+                     reference("SampleTime", dp, 2, Kind::OneWay, kSampleTime),
+                     attribute("IsFrame", dp, 3, ValueType::Boolean)},
+                    {kDataPort}};
+    addDataAttribute(port.properties);
+    s.push_back(port);
+
+    auto const* ds = &vif::DataStoreIntf::sIntrospectiveMethods;
+    ClassEntry store{"DataStore",
+                     &created<vlc::DataStore>,
+                     {reference("WriterGroup", ds, 1, Kind::SingleEnd, kRunnable, "dsWrite", true),
+                      reference("ReaderGroup", ds, 2, Kind::MultiEnd, kRunnable, "dsRead")},
+                     {kDataStore}};
+    addDataAttribute(store.properties);
+    s.push_back(store);
+
+    auto const* ir = &vif::InterRateDataIntf::sIntrospectiveMethods;
+    ClassEntry ird{"InterRateData",
+                   &created<vlc::InterRateData>,
+                   {reference("ReaderGroup", ir, 1, Kind::SingleEnd, kRunnable, "irRead"),
+                    reference("WriterGroup", ir, 2, Kind::SingleEnd, kRunnable, "irWrite"),
+                    attribute("RequireDataIntegrity", ir, 3, ValueType::Boolean, 1),
+                    attribute("RequireDeterministicTransfer", ir, 4, ValueType::Boolean, 1)},
+                   {kInterRateData}};
+    addDataAttribute(ird.properties);
+    s.push_back(ird);
+
+    // Both ends of every association name each other.
+    for (ClassEntry& c : s)
+        for (Property& p : c.properties) {
+            if (!p.opposite)
+                continue;
+            auto const& other = s.at(static_cast<std::size_t>(p.target)).properties;
+            for (std::size_t i = 0; i < other.size(); ++i)
+                if (std::strcmp(other[i].name, p.opposite) == 0) {
+                    p.oppositeClass = p.target;
+                    p.oppositeProperty = static_cast<int>(i);
+                }
+            if (p.oppositeProperty < 0)
+                throw std::logic_error(std::string("no opposite end ") + p.opposite);
+        }
+    return s;
+}
+
+} // namespace
+
+std::vector<ClassEntry> const& schema()
+{
+    static std::vector<ClassEntry> const s = build();
+    return s;
+}
+
+int valueCount(ValueType t) { return t == ValueType::Boolean ? 2 : 3; }
+
+double oracleValue(ValueType t, int index)
+{
+    switch (t) {
+    case ValueType::Real:
+        return 0.001 * (index + 1);
+    case ValueType::Integer:
+        return 10 * index - 5;
+    case ValueType::Boolean:
+        return index & 1;
+    case ValueType::Mode:
+        return index + 1; // never PERIODIC, so a set from the default writes
+    case ValueType::String:
+        return 0;
+    }
+    return 0;
+}
+
+std::string oracleText(ValueType t, int index)
+{
+    static char const* const kTexts[] = {"", "x = 1;", "qid://a"};
+    return t == ValueType::String ? kTexts[index] : std::string();
+}
+
+Q5X::Object liveValue(ValueType t, int index)
+{
+    switch (t) {
+    case ValueType::Real:
+        return Q5X::Real(oracleValue(t, index));
+    case ValueType::Integer:
+        return Q5X::Integer(static_cast<std::int32_t>(oracleValue(t, index)));
+    case ValueType::Boolean:
+        return Q5X::Boolean(oracleValue(t, index) != 0);
+    case ValueType::Mode:
+        return vlc::SampleTimeMode(static_cast<int>(oracleValue(t, index)));
+    case ValueType::String:
+        return Q5X::String(oracleText(t, index));
+    }
+    return Q5X::Object();
+}
+
+} // namespace stress

@@ -1,0 +1,65 @@
+#pragma once
+// What the history test knows of the package's classes: for each class its
+// properties as the reflective tables dispatch them (table, id), what kind
+// of end each one is and, for the two ends of an association, where the
+// other end is. Adding a class to the histories is one entry in Schema.cpp.
+#include <string>
+#include <vector>
+
+#include "Q5X/Handles.h"
+#include "Q5X/IntrospectiveMethods.h"
+
+namespace stress {
+
+enum class Kind {
+    Attribute,   // a value; remove changes nothing
+    OneWay,      // single-valued reference without partner end
+    SingleEnd,   // single-valued end of a bidirectional association
+    MultiEnd,    // multi-valued end of a bidirectional association
+};
+
+enum class ValueType { Real, Integer, Boolean, String, Mode };
+
+struct Property {
+    char const* name;
+    Q5X::IntrospectiveMethods const* table;
+    unsigned id;
+    Kind kind;
+    ValueType type = ValueType::Real; // attributes only
+    double initial = 0;               // attributes: a new object's value
+    int target = -1;                  // class index of the referenced objects
+    char const* opposite = nullptr;   // bidirectional ends: the other end's name
+    bool optional = false;            // single references: has asks the value
+    // Filled from opposite when the schema is built.
+    int oppositeClass = -1;
+    int oppositeProperty = -1;
+    bool multi() const { return kind == Kind::MultiEnd; }
+    bool reference() const { return kind != Kind::Attribute; }
+};
+
+struct ClassEntry {
+    char const* name;
+    Q5X::ClassObject (*create)(Q5X::Model const& model);
+    std::vector<Property> properties;
+    std::vector<int> kinds; // class indices this class is an instance of, itself first
+};
+
+std::vector<ClassEntry> const& schema();
+
+inline bool isA(int cls, int target)
+{
+    for (int k : schema()[static_cast<std::size_t>(cls)].kinds)
+        if (k == target)
+            return true;
+    return false;
+}
+
+// The attribute values the histories draw from; several per type, so that
+// a set of the stored value happens too.
+int valueCount(ValueType t);
+// A value as the oracle keeps it, and as the reflective setter takes it.
+double oracleValue(ValueType t, int index);
+std::string oracleText(ValueType t, int index);
+Q5X::Object liveValue(ValueType t, int index);
+
+} // namespace stress

@@ -1,0 +1,51 @@
+// Randomized histories over every class the schema lists, each checked
+// step by step against the oracle. The CI seeds run a fixed number of
+// steps each; QZ_STRESS_STEPS and QZ_STRESS_SEED make a longer run of one
+// seed (scripts/stress.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "History.h"
+
+namespace stress {
+namespace {
+
+#ifndef QZ_STRESS_STEPS_PER_SEED
+#define QZ_STRESS_STEPS_PER_SEED 20000
+#endif
+
+void expectHistoryHolds(std::uint64_t seed, std::size_t steps)
+{
+    std::vector<Step> history;
+    Outcome const out = run(seed, steps, history);
+    if (out.ok()) {
+        std::cout << "seed " << seed << ": " << summary(history) << "\n";
+        return;
+    }
+    std::vector<Step> const shortest = shrink(history);
+    std::string const failure = replay(shortest).failure;
+    ADD_FAILURE() << report(seed, shortest, failure.empty() ? out.failure : failure);
+}
+
+class Seeds : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(Seeds, EveryStepAgreesWithTheOracle) { expectHistoryHolds(GetParam(), QZ_STRESS_STEPS_PER_SEED); }
+
+INSTANTIATE_TEST_SUITE_P(History, Seeds, ::testing::Range<std::uint64_t>(1, 11));
+
+// The long run: only when asked for through the environment.
+TEST(History, LongRun)
+{
+    char const* steps = std::getenv("QZ_STRESS_STEPS");
+    if (!steps)
+        GTEST_SKIP() << "set QZ_STRESS_STEPS (and QZ_STRESS_SEED) for a long run";
+    char const* seed = std::getenv("QZ_STRESS_SEED");
+    expectHistoryHolds(seed ? std::stoull(seed) : 20261227, std::stoull(steps));
+}
+
+} // namespace
+} // namespace stress
