@@ -79,6 +79,11 @@ std::string checkValues(Oracle const& oracle, Live& live, int di, int o)
         std::string failure;
         if (prop.kind == Kind::Attribute) {
             failure = checkAttribute(prop, t.getSingleValued(object, d, prop.id), want);
+        } else if (prop.kind == Kind::Container) {
+            Q5X::ClassObject const c = object->getContainerQ5X(d);
+            int const got = c.get() ? live.objectOf(c.get()) : -1;
+            if (got != want.ref)
+                failure = "contained by " + std::to_string(got) + ", expected " + std::to_string(want.ref);
         } else if (!prop.multi()) {
             Q5X::Object const v = t.getSingleValued(object, d, prop.id);
             int const got = v.get() ? objectIndex(live, v.get()) : -1;
@@ -125,6 +130,22 @@ std::string checkEnds(Oracle const& oracle, int d)
                 auto const& list = back.values[static_cast<std::size_t>(prop.oppositeProperty)].list;
                 if (std::find(list.begin(), list.end(), o) == list.end())
                     return where(d, o, &prop) + "names " + std::to_string(t) + ", which does not list it";
+            } else if (prop.kind == Kind::Container) {
+                int const c = s.values[p].ref;
+                if (c < 0)
+                    continue;
+                auto const& holder = oracle.visible(d, c);
+                if (holder.kind != Slot::Real)
+                    return where(d, o, &prop) + "contained by " + std::to_string(c) + ", which is gone";
+                auto const& hp = schema()[static_cast<std::size_t>(oracle.objects[static_cast<std::size_t>(c)].cls)]
+                                     .properties;
+                bool listed = false;
+                for (std::size_t q = 0; q < hp.size(); ++q)
+                    if (hp[q].kind == Kind::Containment)
+                        listed = listed || std::find(holder.values[q].list.begin(), holder.values[q].list.end(),
+                                                     o) != holder.values[q].list.end();
+                if (!listed)
+                    return where(d, o, &prop) + "contained by " + std::to_string(c) + ", which does not list it";
             } else if (prop.kind == Kind::MultiEnd) {
                 for (int e : s.values[p].list) {
                     auto const& back = oracle.visible(d, e);

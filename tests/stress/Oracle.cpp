@@ -258,7 +258,9 @@ void Oracle::link(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
     Property const& opposite = property(e, prop.oppositeProperty);
-    if (opposite.multi())
+    if (opposite.kind == Kind::Container)
+        write(d, e)[static_cast<std::size_t>(prop.oppositeProperty)].ref = o; // adopts, also again
+    else if (opposite.multi())
         listAddWithout(d, e, prop.oppositeProperty, o);
     else
         setOnlySingle(d, e, prop.oppositeProperty, o);
@@ -268,7 +270,10 @@ void Oracle::unlink(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
     Property const& opposite = property(e, prop.oppositeProperty);
-    if (opposite.multi())
+    if (opposite.kind == Kind::Container) {
+        if (visible(d, e).values.at(static_cast<std::size_t>(prop.oppositeProperty)).ref == o)
+            write(d, e)[static_cast<std::size_t>(prop.oppositeProperty)].ref = -1;
+    } else if (opposite.multi())
         listRemoveWithout(d, e, prop.oppositeProperty, o);
     else if (visible(d, e).values.at(static_cast<std::size_t>(prop.oppositeProperty)).ref == o)
         removeOnlySingle(d, e, prop.oppositeProperty);
@@ -311,12 +316,32 @@ void Oracle::remove(int d, int o, int p, int e)
 
 // The walkers: every association link of the object goes with the partner's
 // end; the one-way references stay in the destroyed state.
+// A child whose container in d is another valid object is that one's: the
+// walkers only let go of it.
+bool Oracle::heldElsewhere(int d, int child, int self) const
+{
+    if (!valid(d, child))
+        return false;
+    int const c = visible(d, child).values.back().ref;
+    return c >= 0 && c != self && valid(d, c);
+}
+
+// Contained objects first, then the ends; a containment cycle reaches an
+// object that is unlinking already, which returns at once.
 void Oracle::unlinkReferences(int d, int o)
 {
-    if (!valid(d, o))
+    if (!valid(d, o) || std::find(unlinking.begin(), unlinking.end(), o) != unlinking.end())
         return;
+    unlinking.push_back(o);
     write(d, o);
     auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(o)].cls)].properties;
+    for (std::size_t p = 0; p < props.size(); ++p)
+        if (props[p].kind == Kind::Containment) {
+            std::vector<int> const children = visible(d, o).values[p].list;
+            for (int c : children)
+                if (!heldElsewhere(d, c, o))
+                    unlinkReferences(d, c);
+        }
     for (std::size_t p = 0; p < props.size(); ++p) {
         Property const& prop = props[p];
         if (prop.kind == Kind::MultiEnd) {
@@ -339,12 +364,29 @@ void Oracle::unlinkReferences(int d, int o)
             }
         }
     }
+    unlinking.pop_back();
 }
 
-void Oracle::destroyContainment(int d, int o)
+// The contained objects go first (each once, also in a cycle), then this
+// object leaves its container and its state goes.
+void Oracle::destroyContainment(int d, int o, bool removeFromContainer)
 {
     if (!valid(d, o))
         return;
+    std::vector<int> children;
+    auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(o)].cls)].properties;
+    for (std::size_t p = 0; p < props.size(); ++p)
+        if (props[p].kind == Kind::Containment && !visible(d, o).values[p].list.empty()) {
+            std::vector<int>& list = write(d, o)[p].list;
+            children.insert(children.end(), list.begin(), list.end());
+            list.clear();
+        }
+    for (int c : children)
+        if (valid(d, c) && !heldElsewhere(d, c, o))
+            destroyContainment(d, c, false);
+    if (!valid(d, o))
+        return;
+    detach(d, o, removeFromContainer);
     OracleDeviant& x = deviants[static_cast<std::size_t>(d)];
     x.own[o].kind = Slot::Invalid;
     x.own[o].values.clear();
@@ -352,12 +394,25 @@ void Oracle::destroyContainment(int d, int o)
         rootChanged();
 }
 
+void Oracle::detach(int d, int o, bool removeFromContainer)
+{
+    int const c = visible(d, o).values.back().ref;
+    if (removeFromContainer && c >= 0 && valid(d, c)) {
+        auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(c)].cls)].properties;
+        std::vector<Value>& held = write(d, c);
+        for (std::size_t p = 0; p < props.size(); ++p)
+            if (props[p].kind == Kind::Containment)
+                erase(held[p].list, o);
+    }
+    write(d, o).back().ref = -1;
+}
+
 void Oracle::destroy(int d, int o)
 {
     if (!valid(d, o))
         return;
     unlinkReferences(d, o);
-    destroyContainment(d, o);
+    destroyContainment(d, o, true);
 }
 
 void Oracle::open(int d)

@@ -119,8 +119,11 @@ private:
     void listAddWithout(int d, int o, int p, int e);
     void link(int d, int o, int p, int e);
     void unlink(int d, int o, int p, int e);
+    bool heldElsewhere(int d, int child, int self) const;
     void unlinkReferences(int d, int o);
-    void destroyContainment(int d, int o);
+    void destroyContainment(int d, int o, bool removeFromContainer);
+    void detach(int d, int o, bool removeFromContainer);
+    std::vector<int> unlinking; // objects whose references are being unlinked
     void commitHook(int root, Record const& record, bool fromSnapshots);
     void restore(int d, Record const& record);
     void rootChanged();

@@ -3,9 +3,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
+#include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
+#include "Veltrane/metamodel/vlcomponent/Operation.h"
+#include "Veltrane/metamodel/vlcomponent/Parameter.h"
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
@@ -20,7 +25,18 @@ namespace vif = vlc::NSInterface;
 namespace {
 
 // Class indices, in the order of the entries below.
-enum : int { kSampleTime, kTask, kRunnable, kDataPort, kDataStore, kInterRateData };
+enum : int {
+    kSampleTime,
+    kTask,
+    kRunnable,
+    kDataPort,
+    kDataStore,
+    kInterRateData,
+    kFunctionPort,
+    kClock,
+    kOperation,
+    kParameter,
+};
 
 template <class X>
 Q5X::ClassObject created(Q5X::Model const& model)
@@ -63,6 +79,12 @@ void addDataAttribute(std::vector<Property>& ps)
     ps.push_back(attribute("QID", &vif::VLDataAttributeIntf::sIntrospectiveMethods, 1, ValueType::String));
 }
 
+// The container every object has, last in every class.
+Property container()
+{
+    return {"container", &Q5X::NSInterface::ClassObjectIntf::sIntrospectiveMethods, 3, Kind::Container};
+}
+
 std::vector<ClassEntry> build()
 {
     std::vector<ClassEntry> s;
@@ -88,9 +110,12 @@ std::vector<ClassEntry> build()
                          reference("irRead", ru, 4, Kind::MultiEnd, kInterRateData, "ReaderGroup"),
                          reference("irWrite", ru, 5, Kind::MultiEnd, kInterRateData, "WriterGroup"),
                          reference("task", ru, 6, Kind::SingleEnd, kTask, "Runnable", true),
-                         reference("sampleTime", ru, 7, Kind::OneWay, kSampleTime)},
+                         reference("sampleTime", ru, 7, Kind::OneWay, kSampleTime),
+                         reference("functionPort", ru, 8, Kind::Containment, kFunctionPort, "container")},
                         {kRunnable}};
     addOperation(runnable.properties);
+    // A function port is a runnable: the same properties at the same places.
+    ClassEntry const runnableShape = runnable;
     s.push_back(runnable);
 
     auto const* dp = &vif::DataPortIntf::sIntrospectiveMethods;
@@ -122,6 +147,30 @@ std::vector<ClassEntry> build()
                    {kInterRateData}};
     addDataAttribute(ird.properties);
     s.push_back(ird);
+
+    ClassEntry port2 = runnableShape;
+    port2.name = "FunctionPort";
+    port2.create = &created<vlc::FunctionPort>;
+    port2.kinds = {kFunctionPort, kRunnable};
+    s.push_back(port2);
+
+    auto const* cl = &vif::ClockIntf::sIntrospectiveMethods;
+    s.push_back({"Clock",
+                 &created<vlc::Clock>,
+                 {attribute("TickSize", cl, 1, ValueType::Real), attribute("LifeSpan", cl, 2, ValueType::Real),
+                  reference("SpawnedTask", cl, 3, Kind::Containment, kTask, "container")},
+                 {kClock}});
+
+    ClassEntry operation{"Operation", &created<vlc::Operation>, {}, {kOperation}};
+    addOperation(operation.properties);
+    s.push_back(operation);
+
+    ClassEntry parameter{"Parameter", &created<vlc::Parameter>, {}, {kParameter}};
+    addDataAttribute(parameter.properties);
+    s.push_back(parameter);
+
+    for (ClassEntry& c : s)
+        c.properties.push_back(container());
 
     // Both ends of every association name each other.
     for (ClassEntry& c : s)

@@ -16,6 +16,8 @@ enum class Kind {
     OneWay,      // single-valued reference without partner end
     SingleEnd,   // single-valued end of a bidirectional association
     MultiEnd,    // multi-valued end of a bidirectional association
+    Containment, // multi-valued; the element's container is the other end
+    Container,   // the runtime's container reference, kept by containments
 };
 
 enum class ValueType { Real, Integer, Boolean, String, Mode };
@@ -33,7 +35,7 @@ struct Property {
     // Filled from opposite when the schema is built.
     int oppositeClass = -1;
     int oppositeProperty = -1;
-    bool multi() const { return kind == Kind::MultiEnd; }
+    bool multi() const { return kind == Kind::MultiEnd || kind == Kind::Containment; }
     bool reference() const { return kind != Kind::Attribute; }
 };
 

@@ -1,6 +1,6 @@
 // Randomized histories over every class the schema lists, each checked
 // step by step against the oracle. The CI seeds run a fixed number of
-// steps each; QZ_STRESS_STEPS and QZ_STRESS_SEED make a longer run of one
+// steps each (fewer and more seeds under the sanitizers, the same total); QZ_STRESS_STEPS and QZ_STRESS_SEED make a longer run of one
 // seed (scripts/stress.sh).
 #include <gtest/gtest.h>
 
@@ -14,9 +14,11 @@
 namespace stress {
 namespace {
 
-#ifndef QZ_STRESS_STEPS_PER_SEED
+#ifndef QZ_STRESS_SEEDS
+#define QZ_STRESS_SEEDS 10
 #define QZ_STRESS_STEPS_PER_SEED 20000
 #endif
+static_assert(QZ_STRESS_SEEDS * QZ_STRESS_STEPS_PER_SEED >= 200000, "CI runs at least 200,000 steps");
 
 void expectHistoryHolds(std::uint64_t seed, std::size_t steps)
 {
@@ -35,7 +37,7 @@ class Seeds : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(Seeds, EveryStepAgreesWithTheOracle) { expectHistoryHolds(GetParam(), QZ_STRESS_STEPS_PER_SEED); }
 
-INSTANTIATE_TEST_SUITE_P(History, Seeds, ::testing::Range<std::uint64_t>(1, 11));
+INSTANTIATE_TEST_SUITE_P(History, Seeds, ::testing::Range<std::uint64_t>(1, QZ_STRESS_SEEDS + 1));
 
 // The long run: only when asked for through the environment.
 TEST(History, LongRun)
