@@ -5,6 +5,7 @@
 // by the rules of the runtime and the package, not by their code.
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct Slot {
 };
 
 struct Record {
-    std::map<int, Slot> snapshots; // object -> state before its first change
+    std::unordered_map<int, Slot> snapshots; // object -> state before its first change
     std::vector<int> created;
     bool empty() const { return snapshots.empty() && created.empty(); }
     // What the deviant showed before the transaction and after its commit,
@@ -53,7 +54,7 @@ struct OracleDeviant {
     // undo gave back snapshots over later changes made outside any
     // transaction (undo is snapshot undo).
     bool mixed = false;
-    std::map<int, Slot> own;
+    std::unordered_map<int, Slot> own;
     int depth = 0;
     bool abortOnly = false;
     std::optional<Record> record;
