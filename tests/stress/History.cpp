@@ -34,6 +34,29 @@ Q5X::Object asObject(World const& w, int o, Q5X::Deviant d)
     return o < 0 ? Q5X::Object() : Q5X::Object(w.live.objects[static_cast<std::size_t>(o)].get(), d);
 }
 
+Q5X::ClassObject classObjectAt(Live const& l, int o, Q5X::Deviant d)
+{
+    return o < 0 ? Q5X::ClassObject() : Q5X::ClassObject(l.objects[static_cast<std::size_t>(o)].get(), d);
+}
+
+// What a create function with values sets, in its parameters' order.
+void setCreatedValues(Oracle& o, ClassEntry const& c, int made, Step const& s)
+{
+    int const targets[] = {s.target, s.second};
+    int next = 0;
+    for (int p : c.valued.properties) {
+        Property const& prop = c.properties[static_cast<std::size_t>(p)];
+        if (prop.kind == Kind::Attribute) {
+            Value v;
+            v.number = oracleValue(prop.type, s.position);
+            v.text = oracleText(prop.type, s.position);
+            o.setAttribute(s.deviant, made, p, v);
+        } else {
+            o.setReference(s.deviant, made, p, targets[next++]);
+        }
+    }
+}
+
 // The step on both sides; the text of a divergence, or empty.
 std::string apply(World& w, Step const& s)
 {
@@ -66,11 +89,17 @@ std::string apply(World& w, Step const& s)
     try {
         switch (s.op) {
         case Op::Create: {
-            o.create(s.deviant, s.object);
+            ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+            Q5X::Model const model(l.models.back().get(), d);
+            bool const valued = s.flag && c.valued.create;
+            int const made = o.create(s.deviant, s.object);
             Q5X::ClassObject const h =
-                schema()[static_cast<std::size_t>(s.object)].create(Q5X::Model(l.models.back().get(), d));
+                valued ? c.valued.create(model, classObjectAt(l, s.target, d), classObjectAt(l, s.second, d), s.position)
+                       : c.create(model);
             l.index[h.get()] = static_cast<int>(l.objects.size());
             l.objects.push_back(h);
+            if (valued)
+                setCreatedValues(o, c, made, s);
             break;
         }
         case Op::SetAttribute: {

@@ -257,6 +257,8 @@ void Oracle::removeReference(int d, int o, int p)
 void Oracle::link(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
+    if (prop.kind == Kind::List)
+        return;
     Property const& opposite = property(e, prop.oppositeProperty);
     if (opposite.kind == Kind::Container)
         write(d, e)[static_cast<std::size_t>(prop.oppositeProperty)].ref = o; // adopts, also again
@@ -269,6 +271,8 @@ void Oracle::link(int d, int o, int p, int e)
 void Oracle::unlink(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
+    if (prop.kind == Kind::List)
+        return;
     Property const& opposite = property(e, prop.oppositeProperty);
     if (opposite.kind == Kind::Container) {
         if (visible(d, e).values.at(static_cast<std::size_t>(prop.oppositeProperty)).ref == o)

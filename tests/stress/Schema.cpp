@@ -9,12 +9,17 @@
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
+#include "Veltrane/metamodel/vlcomponent/Model.h"
+#include "Veltrane/metamodel/vlcomponent/Namespace.h"
 #include "Veltrane/metamodel/vlcomponent/Operation.h"
 #include "Veltrane/metamodel/vlcomponent/Parameter.h"
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/metamodel/vlcomponent/Task.h"
+#include "Veltrane/metamodel/foundation/ValueType.h"
+#include "Veltrane/metamodel/vlcomponent/Conversions.h"
+#include "kernel/cooperativevisitor/Conversions.h"
 #include "kernel/util/PrimaryChain.h"
 
 namespace stress {
@@ -36,14 +41,34 @@ enum : int {
     kClock,
     kOperation,
     kParameter,
+    kModel,
+    kNamespace,
 };
+
+template <class X>
+Q5X::ClassObject asClassObject(X const& x);
 
 template <class X>
 Q5X::ClassObject created(Q5X::Model const& model)
 {
-    X const x = X::create(model);
+    return asClassObject(X::create(model));
+}
+
+template <class X>
+Q5X::ClassObject asClassObject(X const& x)
+{
     return Q5X::ClassObject(Q5X::primary(x.get()), x.getDeviant());
 }
+
+// A target as the typed handle a create function takes; empty stays empty.
+template <class X>
+X as(Q5X::ClassObject const& c)
+{
+    return c.get() ? Q5X::convertHandle<X>(c) : X();
+}
+
+Q5X::String text(int value) { return Q5X::String(oracleText(ValueType::String, value)); }
+Q5X::Real real(int value) { return Q5X::Real(oracleValue(ValueType::Real, value)); }
 
 Property attribute(char const* name, Q5X::IntrospectiveMethods const* table, unsigned id, ValueType type,
                    double initial = 0)
@@ -92,14 +117,21 @@ std::vector<ClassEntry> build()
     s.push_back({"SampleTime",
                  &created<vlc::SampleTime>,
                  {attribute("Mode", st, 1, ValueType::Mode), attribute("Period", st, 2, ValueType::Real)},
-                 {kSampleTime}});
+                 {kSampleTime},
+                 {{"Period"}, [](Q5X::Model const& m, Q5X::ClassObject const&, Q5X::ClassObject const&, int v) {
+                      return asClassObject(vlc::SampleTime::create(m, real(v)));
+                  }}});
 
     auto const* ta = &vif::TaskIntf::sIntrospectiveMethods;
     s.push_back({"Task",
                  &created<vlc::Task>,
                  {reference("Runnable", ta, 1, Kind::MultiEnd, kRunnable, "task"),
                   attribute("Priority", ta, 2, ValueType::Integer)},
-                 {kTask}});
+                 {kTask},
+                 {{"Priority"}, [](Q5X::Model const& m, Q5X::ClassObject const&, Q5X::ClassObject const&, int v) {
+                      auto const priority = static_cast<std::int32_t>(oracleValue(ValueType::Integer, v));
+                      return asClassObject(vlc::Task::create(m, priority, "task"));
+                  }}});
 
     auto const* ru = &vif::RunnableIntf::sIntrospectiveMethods;
     ClassEntry runnable{"Runnable",
@@ -112,7 +144,12 @@ std::vector<ClassEntry> build()
                          reference("task", ru, 6, Kind::SingleEnd, kTask, "Runnable", true),
                          reference("sampleTime", ru, 7, Kind::OneWay, kSampleTime),
                          reference("functionPort", ru, 8, Kind::Containment, kFunctionPort, "container")},
-                        {kRunnable}};
+                        {kRunnable},
+                        {{"sampleTime", "body", "language"},
+                         [](Q5X::Model const& m, Q5X::ClassObject const& s, Q5X::ClassObject const&, int v) {
+                             return asClassObject(
+                                 vlc::Runnable::create(m, as<vlc::SampleTime>(s), text(v), text(v), "runnable"));
+                         }}};
     addOperation(runnable.properties);
     // A function port is a runnable: the same properties at the same places.
     ClassEntry const runnableShape = runnable;
@@ -124,7 +161,12 @@ std::vector<ClassEntry> build()
                     {reference("Runnable", dp, 1, Kind::SingleEnd, kRunnable, "dataPort"),
                      reference("SampleTime", dp, 2, Kind::OneWay, kSampleTime),
                      attribute("IsFrame", dp, 3, ValueType::Boolean)},
-                    {kDataPort}};
+                    {kDataPort},
+                    {{"Runnable", "SampleTime", "QID"},
+                     [](Q5X::Model const& m, Q5X::ClassObject const& r, Q5X::ClassObject const& s, int v) {
+                         return asClassObject(vlc::DataPort::create(m, as<vlc::Runnable>(r), as<vlc::SampleTime>(s),
+                                                                    text(v), {}, "port"));
+                     }}};
     addDataAttribute(port.properties);
     s.push_back(port);
 
@@ -144,7 +186,12 @@ std::vector<ClassEntry> build()
                     reference("WriterGroup", ir, 2, Kind::SingleEnd, kRunnable, "irWrite"),
                     attribute("RequireDataIntegrity", ir, 3, ValueType::Boolean, 1),
                     attribute("RequireDeterministicTransfer", ir, 4, ValueType::Boolean, 1)},
-                   {kInterRateData}};
+                   {kInterRateData},
+                   {{"ReaderGroup", "WriterGroup", "QID"},
+                    [](Q5X::Model const& m, Q5X::ClassObject const& r, Q5X::ClassObject const& w, int v) {
+                        return asClassObject(vlc::InterRateData::create(m, as<vlc::Runnable>(r), as<vlc::Runnable>(w),
+                                                                        text(v), {}, "signal"));
+                    }}};
     addDataAttribute(ird.properties);
     s.push_back(ird);
 
@@ -152,6 +199,9 @@ std::vector<ClassEntry> build()
     port2.name = "FunctionPort";
     port2.create = &created<vlc::FunctionPort>;
     port2.kinds = {kFunctionPort, kRunnable};
+    port2.valued.create = [](Q5X::Model const& m, Q5X::ClassObject const& s, Q5X::ClassObject const&, int v) {
+        return asClassObject(vlc::FunctionPort::create(m, as<vlc::SampleTime>(s), text(v), text(v), "port"));
+    };
     s.push_back(port2);
 
     auto const* cl = &vif::ClockIntf::sIntrospectiveMethods;
@@ -159,7 +209,11 @@ std::vector<ClassEntry> build()
                  &created<vlc::Clock>,
                  {attribute("TickSize", cl, 1, ValueType::Real), attribute("LifeSpan", cl, 2, ValueType::Real),
                   reference("SpawnedTask", cl, 3, Kind::Containment, kTask, "container")},
-                 {kClock}});
+                 {kClock},
+                 {{"TickSize", "LifeSpan"},
+                  [](Q5X::Model const& m, Q5X::ClassObject const&, Q5X::ClassObject const&, int v) {
+                      return asClassObject(vlc::Clock::create(m, real(v), real(v), "clock"));
+                  }}});
 
     ClassEntry operation{"Operation", &created<vlc::Operation>, {}, {kOperation}};
     addOperation(operation.properties);
@@ -169,8 +223,43 @@ std::vector<ClassEntry> build()
     addDataAttribute(parameter.properties);
     s.push_back(parameter);
 
+    // initialize and terminate (12, 13) and checksum (11) are left out.
+    auto const* mo = &vif::ModelIntf::sIntrospectiveMethods;
+    s.push_back({"Model",
+                 &created<vlc::Model>,
+                 {reference("ownedParameter", mo, 1, Kind::Containment, kParameter, "container"),
+                  reference("globalParameter", mo, 2, Kind::List, kParameter),
+                  reference("parameterArgument", mo, 3, Kind::Containment, kParameter, "container"),
+                  reference("globalDataStore", mo, 4, Kind::List, kDataStore),
+                  reference("inport", mo, 5, Kind::Containment, kDataPort, "container"),
+                  reference("outport", mo, 6, Kind::Containment, kDataPort, "container"),
+                  reference("functionInport", mo, 7, Kind::Containment, kFunctionPort, "container"),
+                  reference("functionOutport", mo, 8, Kind::List, kFunctionPort),
+                  reference("interRateSignal", mo, 9, Kind::Containment, kInterRateData, "container"),
+                  reference("runnable", mo, 10, Kind::Containment, kRunnable, "container"),
+                  reference("sampleTime", mo, 14, Kind::List, kSampleTime)},
+                 {kModel}});
+
+    // Type (1) holds foundation value types, which the histories do not make.
+    auto const* ns = &vif::NamespaceIntf::sIntrospectiveMethods;
+    s.push_back({"Namespace",
+                 &created<vlc::Namespace>,
+                 {reference("Parameter", ns, 2, Kind::Containment, kParameter, "container"),
+                  reference("DataStore", ns, 3, Kind::Containment, kDataStore, "container")},
+                 {kNamespace}});
+
     for (ClassEntry& c : s)
         c.properties.push_back(container());
+
+    auto const indexOf = [](ClassEntry const& c, char const* name) {
+        for (std::size_t i = 0; i < c.properties.size(); ++i)
+            if (std::strcmp(c.properties[i].name, name) == 0)
+                return static_cast<int>(i);
+        throw std::logic_error(std::string("no property ") + name);
+    };
+    for (ClassEntry& c : s)
+        for (char const* name : c.valued.sets)
+            c.valued.properties.push_back(indexOf(c, name));
 
     // Both ends of every association name each other.
     for (ClassEntry& c : s)

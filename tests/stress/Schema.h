@@ -16,6 +16,7 @@ enum class Kind {
     OneWay,      // single-valued reference without partner end
     SingleEnd,   // single-valued end of a bidirectional association
     MultiEnd,    // multi-valued end of a bidirectional association
+    List,        // multi-valued reference without partner end
     Containment, // multi-valued; the element's container is the other end
     Container,   // the runtime's container reference, kept by containments
 };
@@ -35,8 +36,18 @@ struct Property {
     // Filled from opposite when the schema is built.
     int oppositeClass = -1;
     int oppositeProperty = -1;
-    bool multi() const { return kind == Kind::MultiEnd || kind == Kind::Containment; }
+    bool multi() const { return kind == Kind::MultiEnd || kind == Kind::Containment || kind == Kind::List; }
     bool reference() const { return kind != Kind::Attribute; }
+};
+
+// A create function that takes values: the properties it sets, in the
+// order of its parameters; references take the step's targets in turn,
+// attributes the step's value.
+struct ValuedCreate {
+    std::vector<char const*> sets;
+    Q5X::ClassObject (*create)(Q5X::Model const& model, Q5X::ClassObject const& first,
+                               Q5X::ClassObject const& second, int value);
+    std::vector<int> properties = {}; // filled from sets when the schema is built
 };
 
 struct ClassEntry {
@@ -44,6 +55,7 @@ struct ClassEntry {
     Q5X::ClassObject (*create)(Q5X::Model const& model);
     std::vector<Property> properties;
     std::vector<int> kinds; // class indices this class is an instance of, itself first
+    ValuedCreate valued = {};
 };
 
 std::vector<ClassEntry> const& schema();

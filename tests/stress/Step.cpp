@@ -46,7 +46,7 @@ std::string describe(Step const& s)
     std::string text = std::string("{Op::") + kOpNames[static_cast<int>(s.op)] + ", " + std::to_string(s.deviant) +
                        ", " + std::to_string(s.object) + ", " + std::to_string(s.property) + ", " +
                        std::to_string(s.target) + ", " + std::to_string(s.position) + ", " +
-                       (s.flag ? "true" : "false") + "}";
+                       (s.flag ? "true" : "false") + ", " + std::to_string(s.second) + "}";
     return text;
 }
 
@@ -58,8 +58,25 @@ bool applicable(Step const& s, Oracle const& o)
         return false;
     OracleDeviant const& d = o.deviants[static_cast<std::size_t>(s.deviant)];
     switch (s.op) {
-    case Op::Create:
-        return s.object >= 0 && s.object < static_cast<int>(schema().size());
+    case Op::Create: {
+        if (s.object < 0 || s.object >= static_cast<int>(schema().size()))
+            return false;
+        ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+        if (!s.flag || !c.valued.create)
+            return true;
+        int const targets[] = {s.target, s.second};
+        int next = 0;
+        for (int p : c.valued.properties) {
+            Property const& prop = c.properties[static_cast<std::size_t>(p)];
+            if (prop.kind == Kind::Attribute) {
+                if (s.position < 0 || s.position >= valueCount(prop.type))
+                    return false;
+            } else if (int const t = targets[next++]; t != -1 && !fits(o, s.deviant, prop, t)) {
+                return false;
+            }
+        }
+        return true;
+    }
     case Op::Open:
         return true;
     case Op::Commit:
@@ -169,6 +186,22 @@ Step draft(Oracle const& o, std::mt19937_64& rng, int d, std::vector<int> const&
     s.flag = pick(rng, 3) != 0;
     if (op == Op::Create) {
         s.object = pick(rng, static_cast<int>(schema().size()));
+        ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+        int* const targets[] = {&s.target, &s.second};
+        int next = 0;
+        s.position = pick(rng, 2);
+        for (int p : c.valued.properties) {
+            Property const& prop = c.properties[static_cast<std::size_t>(p)];
+            if (prop.kind == Kind::Attribute)
+                continue;
+            std::vector<int> candidates;
+            for (int x : seen)
+                if (isA(o.objects[static_cast<std::size_t>(x)].cls, prop.target))
+                    candidates.push_back(x);
+            if (!candidates.empty() && pick(rng, 5) != 0)
+                *targets[next] = pickFrom(rng, candidates);
+            ++next;
+        }
         return s;
     }
     if (op == Op::Open || op == Op::Commit || op == Op::Abort || op == Op::Undo || op == Op::NewDeviant ||

@@ -10,7 +10,7 @@ namespace stress {
 class Oracle;
 
 enum class Op {
-    Create,
+    Create, // flag: through the create function with values, where the class has one
     SetAttribute,
     RemoveAttribute,
     SetReference, // target -1 sets the empty handle
@@ -35,8 +35,9 @@ struct Step {
     int object = -1;   // Create: the class
     int property = -1;
     int target = -1;
-    int position = 0;  // InsertAt, RemoveAt; SetAttribute: the value
+    int position = 0;  // InsertAt, RemoveAt; SetAttribute, Create: the value
     bool flag = false;
+    int second = -1;   // Create: the second target
 };
 
 std::string describe(Step const& s);
