@@ -140,10 +140,13 @@ std::string checkEnds(Oracle const& oracle, int d)
                 auto const& hp = schema()[static_cast<std::size_t>(oracle.objects[static_cast<std::size_t>(c)].cls)]
                                      .properties;
                 bool listed = false;
-                for (std::size_t q = 0; q < hp.size(); ++q)
+                for (std::size_t q = 0; q < hp.size(); ++q) {
+                    auto const& held = holder.values[q];
                     if (hp[q].kind == Kind::Containment)
-                        listed = listed || std::find(holder.values[q].list.begin(), holder.values[q].list.end(),
-                                                     o) != holder.values[q].list.end();
+                        listed = listed || std::find(held.list.begin(), held.list.end(), o) != held.list.end();
+                    else if (hp[q].kind == Kind::SingleContainment)
+                        listed = listed || held.ref == o;
+                }
                 if (!listed)
                     return where(d, o, &prop) + "contained by " + std::to_string(c) + ", which does not list it";
             } else if (prop.kind == Kind::MultiEnd) {

@@ -207,21 +207,22 @@ std::string apply(World& w, Step const& s)
     return {};
 }
 
-Outcome runSteps(World& w, std::vector<Step> const& steps, bool skipInapplicable)
+// One step and the checks after it; false at the first divergence.
+bool take(World& w, Step const& s, Outcome& out)
+{
+    ++out.steps;
+    out.failure = apply(w, s);
+    if (out.failure.empty())
+        out.failure = checkAll(w.oracle, w.live);
+    return out.failure.empty();
+}
+
+Outcome runSteps(World& w, std::vector<Step> const& steps)
 {
     Outcome out;
-    for (Step const& s : steps) {
-        if (skipInapplicable && !applicable(s, w.oracle))
-            continue;
-        ++out.steps;
-        std::string failure = apply(w, s);
-        if (failure.empty())
-            failure = checkAll(w.oracle, w.live);
-        if (!failure.empty()) {
-            out.failure = failure;
-            return out;
-        }
-    }
+    for (Step const& s : steps)
+        if (applicable(s, w.oracle) && !take(w, s, out))
+            break;
     return out;
 }
 
@@ -230,7 +231,7 @@ Outcome runSteps(World& w, std::vector<Step> const& steps, bool skipInapplicable
 Outcome replay(std::vector<Step> const& steps)
 {
     World w;
-    return runSteps(w, steps, true);
+    return runSteps(w, steps);
 }
 
 Outcome run(std::uint64_t seed, std::size_t count, std::vector<Step>& history)
@@ -243,14 +244,8 @@ Outcome run(std::uint64_t seed, std::size_t count, std::vector<Step>& history)
         Step const s = w.oracle.roots.empty() ? Step{Op::DestroyModel, -1, -1, -1, -1, 0, (seed & 1) == 0}
                                               : generate(w.oracle, rng);
         history.push_back(s);
-        ++out.steps;
-        std::string failure = apply(w, s);
-        if (failure.empty())
-            failure = checkAll(w.oracle, w.live);
-        if (!failure.empty()) {
-            out.failure = failure;
-            return out;
-        }
+        if (!take(w, s, out))
+            break;
     }
     return out;
 }

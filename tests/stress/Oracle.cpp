@@ -215,6 +215,18 @@ void Oracle::setOnlySingle(int d, int o, int p, int target)
     write(d, o)[static_cast<std::size_t>(p)].ref = target;
 }
 
+// One end alone of a single containment: the old child leaves when this
+// object holds it, the field names the new one.
+void Oracle::setOnlyContained(int d, int o, int p, int child)
+{
+    int const old = visible(d, o).values.at(static_cast<std::size_t>(p)).ref;
+    if (old == child)
+        return;
+    if (old >= 0 && valid(d, old) && containerOf(d, old) == o)
+        write(d, old).back().ref = -1;
+    write(d, o)[static_cast<std::size_t>(p)].ref = child;
+}
+
 void Oracle::removeOnlySingle(int d, int o, int p) { write(d, o)[static_cast<std::size_t>(p)].ref = -1; }
 
 void Oracle::listRemoveWithout(int d, int o, int p, int e) { erase(write(d, o)[static_cast<std::size_t>(p)].list, e); }
@@ -240,6 +252,11 @@ void Oracle::setReference(int d, int o, int p, int target)
         write(d, o)[static_cast<std::size_t>(p)].ref = target;
         return;
     }
+    if (prop.kind == Kind::SingleContainment) {
+        setOnlyContained(d, o, p, target);
+        write(d, target).back().ref = o; // the child is adopted, also again
+        return;
+    }
     setOnlySingle(d, o, p, target);
     listAddWithout(d, target, prop.oppositeProperty, o);
 }
@@ -251,6 +268,16 @@ void Oracle::removeReference(int d, int o, int p)
     removeOnlySingle(d, o, p);
     if (prop.kind == Kind::SingleEnd && old >= 0 && valid(d, old))
         listRemoveWithout(d, old, prop.oppositeProperty, o);
+    if (prop.kind == Kind::SingleContainment && old >= 0 && valid(d, old)) {
+        if (containerOf(d, old) == o)
+            write(d, old).back().ref = -1;
+        // The old child also leaves the union of owned elements, so any
+        // other single containment of this object that names it.
+        auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(o)].cls)].properties;
+        for (std::size_t q = 0; q < props.size(); ++q)
+            if (props[q].kind == Kind::SingleContainment && visible(d, o).values[q].ref == old)
+                write(d, o)[q].ref = -1;
+    }
 }
 
 // The association view's upkeep of the element's end.
@@ -339,13 +366,18 @@ void Oracle::unlinkReferences(int d, int o)
     unlinking.push_back(o);
     write(d, o);
     auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(o)].cls)].properties;
-    for (std::size_t p = 0; p < props.size(); ++p)
+    for (std::size_t p = 0; p < props.size(); ++p) {
         if (props[p].kind == Kind::Containment) {
             std::vector<int> const children = visible(d, o).values[p].list;
             for (int c : children)
                 if (!heldElsewhere(d, c, o))
                     unlinkReferences(d, c);
+        } else if (props[p].kind == Kind::SingleContainment) {
+            int const c = visible(d, o).values[p].ref;
+            if (c >= 0 && valid(d, c) && !heldElsewhere(d, c, o))
+                unlinkReferences(d, c);
         }
+    }
     for (std::size_t p = 0; p < props.size(); ++p) {
         Property const& prop = props[p];
         if (prop.kind == Kind::MultiEnd) {
@@ -379,12 +411,19 @@ void Oracle::destroyContainment(int d, int o, bool removeFromContainer)
         return;
     std::vector<int> children;
     auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(o)].cls)].properties;
-    for (std::size_t p = 0; p < props.size(); ++p)
+    for (std::size_t p = 0; p < props.size(); ++p) {
         if (props[p].kind == Kind::Containment && !visible(d, o).values[p].list.empty()) {
             std::vector<int>& list = write(d, o)[p].list;
             children.insert(children.end(), list.begin(), list.end());
             list.clear();
+        } else if (props[p].kind == Kind::SingleContainment) {
+            int const c = visible(d, o).values[p].ref;
+            if (c >= 0) {
+                setOnlyContained(d, o, static_cast<int>(p), -1);
+                children.push_back(c);
+            }
         }
+    }
     for (int c : children)
         if (valid(d, c) && !heldElsewhere(d, c, o))
             destroyContainment(d, c, false);
@@ -403,10 +442,15 @@ void Oracle::detach(int d, int o, bool removeFromContainer)
     int const c = visible(d, o).values.back().ref;
     if (removeFromContainer && c >= 0 && valid(d, c)) {
         auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(c)].cls)].properties;
+        // It leaves the container's union of contained objects: every list
+        // and every single containment that holds it.
         std::vector<Value>& held = write(d, c);
-        for (std::size_t p = 0; p < props.size(); ++p)
+        for (std::size_t p = 0; p < props.size(); ++p) {
             if (props[p].kind == Kind::Containment)
                 erase(held[p].list, o);
+            else if (props[p].kind == Kind::SingleContainment && held[p].ref == o)
+                held[p].ref = -1;
+        }
     }
     write(d, o).back().ref = -1;
 }
@@ -469,6 +513,13 @@ void Oracle::commitHook(int root, Record const& record, bool fromSnapshots)
                     theirs->second = before;
                     continue;
                 }
+            }
+            // An undo step that gives back the absence reads through the
+            // root again, which has moved on meanwhile.
+            for (Record& undone : x.undoRecords) {
+                auto const theirs = undone.snapshots.find(o);
+                if (theirs != undone.snapshots.end() && theirs->second.kind == Slot::Absent)
+                    undone.leaked = true;
             }
             if (x.own.count(o))
                 continue;

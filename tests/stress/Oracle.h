@@ -115,6 +115,8 @@ private:
     void saveSnapshot(int d, int o, Slot const& s);
     Property const& property(int o, int p) const;
     void setOnlySingle(int d, int o, int p, int target);
+    void setOnlyContained(int d, int o, int p, int child);
+    int containerOf(int d, int o) const { return visible(d, o).values.back().ref; }
     void removeOnlySingle(int d, int o, int p);
     void listRemoveWithout(int d, int o, int p, int e);
     void listAddWithout(int d, int o, int p, int e);

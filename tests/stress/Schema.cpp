@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
@@ -43,6 +44,7 @@ enum : int {
     kParameter,
     kModel,
     kNamespace,
+    kApplication,
 };
 
 template <class X>
@@ -223,7 +225,7 @@ std::vector<ClassEntry> build()
     addDataAttribute(parameter.properties);
     s.push_back(parameter);
 
-    // initialize and terminate (12, 13) and checksum (11) are left out.
+    // checksum (11), a list of integers, is left out.
     auto const* mo = &vif::ModelIntf::sIntrospectiveMethods;
     s.push_back({"Model",
                  &created<vlc::Model>,
@@ -237,7 +239,9 @@ std::vector<ClassEntry> build()
                   reference("functionOutport", mo, 8, Kind::List, kFunctionPort),
                   reference("interRateSignal", mo, 9, Kind::Containment, kInterRateData, "container"),
                   reference("runnable", mo, 10, Kind::Containment, kRunnable, "container"),
-                  reference("sampleTime", mo, 14, Kind::List, kSampleTime)},
+                  reference("sampleTime", mo, 14, Kind::List, kSampleTime),
+                  reference("initialize", mo, 12, Kind::SingleContainment, kOperation, "container"),
+                  reference("terminate", mo, 13, Kind::SingleContainment, kOperation, "container", true)},
                  {kModel}});
 
     // Type (1) holds foundation value types, which the histories do not make.
@@ -247,6 +251,15 @@ std::vector<ClassEntry> build()
                  {reference("Parameter", ns, 2, Kind::Containment, kParameter, "container"),
                   reference("DataStore", ns, 3, Kind::Containment, kDataStore, "container")},
                  {kNamespace}});
+
+    auto const* ap = &vif::ApplicationIntf::sIntrospectiveMethods;
+    s.push_back({"Application",
+                 &created<vlc::Application>,
+                 {reference("Model", ap, 1, Kind::Containment, kModel, "container"),
+                  reference("GlobalNamespace", ap, 2, Kind::SingleContainment, kNamespace, "container"),
+                  reference("Clock", ap, 3, Kind::Containment, kClock, "container"),
+                  reference("Task", ap, 4, Kind::List, kTask)},
+                 {kApplication}});
 
     for (ClassEntry& c : s)
         c.properties.push_back(container());

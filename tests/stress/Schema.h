@@ -18,6 +18,7 @@ enum class Kind {
     MultiEnd,    // multi-valued end of a bidirectional association
     List,        // multi-valued reference without partner end
     Containment, // multi-valued; the element's container is the other end
+    SingleContainment, // single-valued; the child's container is the other end
     Container,   // the runtime's container reference, kept by containments
 };
 

@@ -105,10 +105,10 @@ bool applicable(Step const& s, Oracle const& o)
     case Op::RemoveAttribute:
         return prop.kind == Kind::Attribute;
     case Op::SetReference:
-        return (prop.kind == Kind::OneWay || prop.kind == Kind::SingleEnd) &&
+        return (prop.kind == Kind::OneWay || prop.kind == Kind::SingleEnd || prop.kind == Kind::SingleContainment) &&
                (s.target == -1 || fits(o, s.deviant, prop, s.target));
     case Op::RemoveReference:
-        return prop.kind == Kind::OneWay || prop.kind == Kind::SingleEnd;
+        return prop.kind == Kind::OneWay || prop.kind == Kind::SingleEnd || prop.kind == Kind::SingleContainment;
     case Op::Add:
     case Op::Remove:
         return prop.multi() && fits(o, s.deviant, prop, s.target);
