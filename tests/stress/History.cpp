@@ -71,11 +71,14 @@ std::string apply(World& w, Step const& s)
             std::string const dead = checkDestroyedModel(o, l);
             if (!dead.empty())
                 return dead;
-            for (int x : o.modelObjects) {
-                l.index.erase(l.objects[static_cast<std::size_t>(x)].get());
-                l.objects[static_cast<std::size_t>(x)] = Q5X::ClassObject();
-            }
         }
+        // A new model starts the world afresh, so that a history from its
+        // DestroyModel step on replays on its own.
+        l.objects.clear();
+        l.index.clear();
+        l.deviants.clear();
+        l.transactions.clear();
+        o = Oracle();
         o.newModel(s.flag);
         l.models.push_back(standin::createModel(s.flag));
         l.deviants.push_back(l.models.back()->getRootDeviant());
@@ -211,6 +214,7 @@ std::string apply(World& w, Step const& s)
 bool take(World& w, Step const& s, Outcome& out)
 {
     ++out.steps;
+    ++out.counts[s.op];
     out.failure = apply(w, s);
     if (out.failure.empty())
         out.failure = checkAll(w.oracle, w.live);
@@ -243,6 +247,10 @@ Outcome run(std::uint64_t seed, std::size_t count, std::vector<Step>& history)
     for (std::size_t i = 0; i < count; ++i) {
         Step const s = w.oracle.roots.empty() ? Step{Op::DestroyModel, -1, -1, -1, -1, 0, (seed & 1) == 0}
                                               : generate(w.oracle, rng);
+        // What came before a new model does not reach it: the history kept
+        // for a report starts there.
+        if (s.op == Op::DestroyModel)
+            history.clear();
         history.push_back(s);
         if (!take(w, s, out))
             break;
@@ -276,13 +284,10 @@ std::vector<Step> shrink(std::vector<Step> history)
     return history;
 }
 
-std::string summary(std::vector<Step> const& history)
+std::string summary(Outcome const& out)
 {
-    std::map<Op, std::size_t> counts;
-    for (Step const& s : history)
-        ++counts[s.op];
-    std::string text = std::to_string(history.size()) + " steps:";
-    for (auto const& [op, n] : counts)
+    std::string text = std::to_string(out.steps) + " steps:";
+    for (auto const& [op, n] : out.counts)
         text += std::string(" ") + nameOf(op) + " " + std::to_string(n);
     return text;
 }

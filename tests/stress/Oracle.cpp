@@ -39,7 +39,6 @@ int Oracle::newModel(bool rootUndo)
     root.undo = rootUndo;
     deviants.push_back(root);
     roots.push_back(static_cast<int>(deviants.size()) - 1);
-    modelDestroyed.push_back(false);
     modelDeviants.assign(1, roots.back());
     modelObjects.clear();
     return m;
@@ -67,8 +66,6 @@ void Oracle::removeDeviant(int d)
 
 void Oracle::destroyModel()
 {
-    int const m = currentModel();
-    modelDestroyed.at(static_cast<std::size_t>(m)) = true;
     for (int d : modelDeviants)
         deviants[static_cast<std::size_t>(d)] = gone(deviants[static_cast<std::size_t>(d)]);
 }

@@ -72,7 +72,6 @@ public:
     std::vector<OracleDeviant> deviants;
     std::vector<OracleObject> objects;
     std::vector<int> roots; // per model, its root deviant
-    std::vector<bool> modelDestroyed;
     // The current model's deviants and objects, so that a step's work does
     // not grow with the length of the history.
     std::vector<int> modelDeviants, modelObjects;

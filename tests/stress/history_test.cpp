@@ -25,7 +25,7 @@ void expectHistoryHolds(std::uint64_t seed, std::size_t steps)
     std::vector<Step> history;
     Outcome const out = run(seed, steps, history);
     if (out.ok()) {
-        std::cout << "seed " << seed << ": " << summary(history) << "\n";
+        std::cout << "seed " << seed << ": " << summary(out) << "\n";
         return;
     }
     std::vector<Step> const shortest = shrink(history);
