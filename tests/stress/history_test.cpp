@@ -39,6 +39,29 @@ TEST_P(Seeds, EveryStepAgreesWithTheOracle) { expectHistoryHolds(GetParam(), QZ_
 
 INSTANTIATE_TEST_SUITE_P(History, Seeds, ::testing::Range<std::uint64_t>(1, QZ_STRESS_SEEDS + 1));
 
+// A fixed history in the form a report prints: two function ports that
+// contain each other, destroyed in a child inside a transaction (each
+// once), then undone there.
+TEST(History, ACycleOfFunctionPortsDestroyedInAChildAndUndone)
+{
+    constexpr int kFunctionPort = 6, kFunctionPorts = 7;
+    std::vector<Step> const steps = {
+        {Op::DestroyModel, -1, -1, -1, -1, 0, true},
+        {Op::Create, 0, kFunctionPort},
+        {Op::Create, 0, kFunctionPort},
+        {Op::Add, 0, 0, kFunctionPorts, 1},
+        {Op::Add, 0, 1, kFunctionPorts, 0},
+        {Op::NewDeviant, 0, -1, -1, -1, 0, true},
+        {Op::Open, 1},
+        {Op::Destroy, 1, 0},
+        {Op::Commit, 1},
+        {Op::Undo, 1},
+    };
+    Outcome const out = replay(steps);
+    EXPECT_TRUE(out.ok()) << out.failure;
+    EXPECT_EQ(out.steps, steps.size()) << "every step applies";
+}
+
 // The long run: only when asked for through the environment.
 TEST(History, LongRun)
 {
