@@ -54,7 +54,7 @@ public:
     ~StateBase() override
     {
         dropSequence(ClassObjectIntf::appliedStereotypeInstance_sparse());
-        ClassObjectIntf::externalId_sparse().erase(key());
+        eraseKey(ClassObjectIntf::externalId_sparse());
         dropSequence(ClassObjectIntf::externalToolInfo_sparse());
     }
 
@@ -105,13 +105,17 @@ public:
     }
     ClassObject getContainerQ5X(Deviant d) const override { return ClassObject(fContainer.get(), d); }
 
-    bool hasExternalId(Deviant) const override { return ClassObjectIntf::externalId_sparse().count(key()) != 0; }
-    void removeExternalId(Deviant) override { ClassObjectIntf::externalId_sparse().erase(key()); }
+    bool hasExternalId(Deviant) const override
+    {
+        auto const& map = ClassObjectIntf::externalId_sparse();
+        return !map.empty() && map.count(key()) != 0;
+    }
+    void removeExternalId(Deviant) override { eraseKey(ClassObjectIntf::externalId_sparse()); }
     // An empty id removes the entry.
     void setExternalId(Deviant, String const& id) override
     {
         if (id.empty())
-            ClassObjectIntf::externalId_sparse().erase(key());
+            eraseKey(ClassObjectIntf::externalId_sparse());
         else
             ClassObjectIntf::externalId_sparse()[key()] = id;
     }
@@ -130,8 +134,19 @@ private:
     // This state's key in the runtime's maps: its class-object interface.
     ClassObjectIntf const* key() const { return primary(this); }
 
+    // Most states have no entry in these maps, and most maps are empty: that
+    // case hashes nothing (every copy and every destroyed state asks).
+    template <class Map>
+    void eraseKey(Map& map) const noexcept
+    {
+        if (!map.empty())
+            map.erase(key());
+    }
+
     bool hasElements(Sparse const& map, Deviant d) const
     {
+        if (map.empty())
+            return false;
         auto it = map.find(key());
         return it != map.end() && it->second && !it->second->generic_empty(d);
     }
@@ -155,6 +170,8 @@ private:
 
     void dropSequence(Sparse& map) noexcept
     {
+        if (map.empty())
+            return;
         auto it = map.find(key());
         if (it == map.end())
             return;

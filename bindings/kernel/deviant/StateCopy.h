@@ -41,8 +41,12 @@ Intf* sourceOf(NSInterface::ObjectIntf* source, StateSite const& site)
 }
 
 // A target sequence assigned from the source's unless both hold the same.
+// Two empty sequences are equal whatever they are: most lists a copy meets
+// are, and that answer needs no cast between the two.
 inline void copySequence(SequenceRef const& target, Deviant d, SequenceRef const& source, Deviant sourceDeviant)
 {
+    if (source->generic_empty(sourceDeviant) && target->generic_empty(d))
+        return;
     if (!target->generic_equal(d, source.get(), sourceDeviant))
         target->generic_assign(d, source.get(), sourceDeviant);
 }
