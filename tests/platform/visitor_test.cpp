@@ -134,7 +134,7 @@ struct SideDomain {};
 struct Registration {
     ClassMetaInfo* info;
     unsigned basesWhenRegistered;
-    unsigned castsWhenRegistered;
+    unsigned domainsWhenRegistered;
 };
 std::vector<Registration>& registrations()
 {
@@ -143,7 +143,7 @@ std::vector<Registration>& registrations()
 }
 void recordRegistration(ClassMetaInfo* info)
 {
-    registrations().push_back({info, info->bases.size(), info->casts.size()});
+    registrations().push_back({info, info->bases.size(), info->castIndex.size()});
 }
 
 class TestBaseIntf : public ReferenceCountingIntf {
@@ -347,7 +347,7 @@ TEST_F(ClassMetaInfoTest, InfoIsBuiltOnceAndRegisteredBeforeItIsFilled)
         if (r.info == info) {
             ++registered;
             EXPECT_EQ(r.basesWhenRegistered, 0u);
-            EXPECT_EQ(r.castsWhenRegistered, 1u); // the null entry only
+            EXPECT_EQ(r.domainsWhenRegistered, 0u);
         }
     }
     EXPECT_EQ(registered, 1);
@@ -356,8 +356,6 @@ TEST_F(ClassMetaInfoTest, InfoIsBuiltOnceAndRegisteredBeforeItIsFilled)
     EXPECT_EQ(info->bases[0], TestLeafIntf::classInfo());
     EXPECT_EQ(info->bases[1], TestBaseIntf::classInfo());
     EXPECT_EQ(info->bases[2], ReferenceCountingIntf::classInfo());
-    EXPECT_EQ(info->casts.size(), 4u);
-    EXPECT_EQ(info->casts[0], nullptr);
 }
 
 } // namespace visitor_test

@@ -112,8 +112,9 @@ using ClassMetaInfoRegistrar = void (*)(struct ClassMetaInfo*);
 
 struct ClassMetaInfo {
     LightVector<ClassInfo> bases;
-    LightVector<CastFunction> casts;
-    LightVector<LightVector<unsigned>> castIndex;
+    // The cast function of each listed record, indexed [domain][class tag];
+    // null where the record is not listed.
+    LightVector<LightVector<CastFunction>> castIndex;
 
     // The own record first, then each base in table order. A record already
     // listed keeps its position and takes the newer function.
@@ -121,25 +122,19 @@ struct ClassMetaInfo {
     {
         bases.push_back(record);
         castIndex.growTo(record.domainTag + 1);
-        LightVector<unsigned>& row = castIndex[record.domainTag];
+        LightVector<CastFunction>& row = castIndex[record.domainTag];
         row.growTo(record.classTag + 1);
-        unsigned& entry = row[record.classTag];
-        if (entry == 0) {
-            entry = casts.size();
-            casts.push_back(fn);
-        } else {
-            casts[entry] = fn;
-        }
+        row[record.classTag] = fn;
     }
 
     CastFunction find(ClassInfo const& target) const
     {
         if (target.domainTag >= castIndex.size())
             return nullptr;
-        LightVector<unsigned> const& row = castIndex[target.domainTag];
+        LightVector<CastFunction> const& row = castIndex[target.domainTag];
         if (target.classTag >= row.size())
             return nullptr;
-        return casts[row[target.classTag]];
+        return row[target.classTag];
     }
 
     // I::describeCasts(info) adds the own record and the bases in order.
@@ -147,7 +142,6 @@ struct ClassMetaInfo {
     static ClassMetaInfo* create(ClassMetaInfoRegistrar registrar)
     {
         auto* info = new ClassMetaInfo();
-        info->casts.push_back(nullptr);
         if (registrar)
             registrar(info);
         I::describeCasts(*info);
@@ -205,7 +199,10 @@ ClassMetaInfo& classMetaInfoOf()
 template <class I>
 void* castObject(I const* self, ClassInfo const& target)
 {
-    CastFunction fn = classMetaInfoOf<I>().find(target);
+    CastFunction const fn = classMetaInfoOf<I>().find(target);
+    // Most bases start where the object does: no call for those.
+    if (fn == &castUnchanged)
+        return const_cast<I*>(self);
     return fn ? fn(const_cast<I*>(self)) : nullptr;
 }
 
