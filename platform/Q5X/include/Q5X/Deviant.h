@@ -71,16 +71,18 @@ public:
     static NSInterface::ObjectIntf* FallbackToRoot;
     static NSInterface::ObjectIntf* InvalidObject;
     static NSInterface::ObjectIntf* ModelDestroyed;
-    // The three are consecutive bytes from FallbackToRoot on, so one compare
-    // tells a marker from a state on the hot paths.
+    // The three are the addresses 1, 2 and 3, where no object lies: so the
+    // hot paths tell a marker (and null) from a state by one compare with a
+    // constant, with no load of the markers.
+    static constexpr std::uintptr_t kFirstMarker = 1;
     static bool isMarker(NSInterface::ObjectIntf const* s)
     {
-        return reinterpret_cast<std::uintptr_t>(s) - reinterpret_cast<std::uintptr_t>(FallbackToRoot) < 3;
+        return reinterpret_cast<std::uintptr_t>(s) - kFirstMarker < 3;
     }
     // A state proper: neither null nor a marker, so it may be used or freed.
     static bool isRealState(NSInterface::ObjectIntf const* s)
     {
-        return s && !isMarker(s);
+        return reinterpret_cast<std::uintptr_t>(s) >= kFirstMarker + 3;
     }
 
 private:

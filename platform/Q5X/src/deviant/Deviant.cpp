@@ -11,9 +11,6 @@
 namespace Q5X {
 
 namespace {
-// The markers, in the order Deviant::isMarker relies on.
-char sMarkers[3];
-
 constexpr char const* kAssertions = "q5x/kernel/deviant/DeviantAssertions";
 
 using RecordKey = std::tuple<DeviantImpl const*, DeviantImpl const*, IntrospectiveMethods const*, unsigned>;
@@ -24,9 +21,10 @@ std::map<RecordKey, int>& referenceRecords()
 }
 } // namespace
 
-NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[0]);
-NSInterface::ObjectIntf* Deviant::InvalidObject = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[1]);
-NSInterface::ObjectIntf* Deviant::ModelDestroyed = reinterpret_cast<NSInterface::ObjectIntf*>(&sMarkers[2]);
+// In the order Deviant::isMarker relies on.
+NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(kFirstMarker);
+NSInterface::ObjectIntf* Deviant::InvalidObject = reinterpret_cast<NSInterface::ObjectIntf*>(kFirstMarker + 1);
+NSInterface::ObjectIntf* Deviant::ModelDestroyed = reinterpret_cast<NSInterface::ObjectIntf*>(kFirstMarker + 2);
 
 bool DeviantAssertions::sAssertionsEnabled = true;
 
