@@ -1,18 +1,15 @@
 // The factory interface's creation functions, which the configuration
 // record's functions use.
 #include "ModelCreation.h"
-#include "Q5X/Asserter.h"
+#include "NSImplementation/VeltranemetamodelvlcomponentFactoryImpl.h"
 #include "Q5X/ModelCache.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/FactoryIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSInterface {
 
-// There is no factory class yet, so no factory can be made.
-FactoryIntf* FactoryIntf::createNewFactory(::Q5X::Model)
-{
-    ::Q5X::raiseAt("Veltrane/metamodel/vlcomponent/VeltranemetamodelvlcomponentFactoryCreation", __LINE__,
-                   "Internal Error");
-}
+// A constructor that raises leaves nothing behind: the new expression frees
+// the object.
+FactoryIntf* FactoryIntf::createNewFactory(::Q5X::Model model) { return new NSImplementation::FactoryImpl(model); }
 
 ::Q5X::Model FactoryIntf::createNewModel()
 {

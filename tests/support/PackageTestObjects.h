@@ -23,15 +23,27 @@
 #include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/VLDataAttributeIntf.h"
+#include "vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentFactoryDeviantImpl.h"
 
 namespace testsupport {
 
 namespace vlc = ::Veltrane::metamodel::vlcomponent::NSInterface;
 
+// The factory's creates are pure: a test factory answers empty handles, as
+// the factory's state does.
+template <class I>
+struct TestStateBase {
+    using type = I;
+};
+template <>
+struct TestStateBase<vlc::FactoryIntf> {
+    using type = ::Veltrane::metamodel::vlcomponent::NSImplementation::FactoryStateCreates;
+};
+
 // A state-like object: only the pure operations are filled, so every
 // default of the interface stays as it is.
 template <class I>
-class PackageTestState : public I {
+class PackageTestState : public TestStateBase<I>::type {
 public:
     void internal_unlinkReferences(::Q5X::Deviant) override {}
     void internal_destroyContainment(::Q5X::Deviant, bool) override {}

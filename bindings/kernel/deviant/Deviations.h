@@ -7,9 +7,12 @@
 // S is the state class. It names its identity class (S::Identity, with the
 // factories createDeviation and createRootDeviation, the root's for the
 // first state of the root and the ordinary one for every other state and
-// copy) and its class interface (S::Interface). The table hands states to
-// the runtime as their primary object interface and turns what comes back
-// into S by static casts through S's anchor; it keeps only states of S.
+// copy) and its class interface (S::Interface). A state class without a
+// root factory says so (static constexpr bool kRootFactory = false): its
+// root's first state then comes from createDeviation too. The table hands
+// states to the runtime as their primary object interface and turns what
+// comes back into S by static casts through S's anchor; it keeps only
+// states of S.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -36,6 +39,12 @@ template <class S>
 struct StateAnchor<S, std::void_t<typename S::PrimaryAnchor>> {
     using type = typename S::PrimaryAnchor;
 };
+
+// Whether S's root gets its first state from the root factory.
+template <class S, class = void>
+struct HasRootFactory : std::true_type {};
+template <class S>
+struct HasRootFactory<S, std::void_t<decltype(S::kRootFactory)>> : std::bool_constant<S::kRootFactory> {};
 } // namespace detail
 
 template <class S>
@@ -323,7 +332,11 @@ public:
     {
         if (Deviant::isRealState(getState(d)))
             return nullptr;
-        S* n = d.getDeviantId() == 0 ? Identity::createRootDeviation(d) : Identity::createDeviation(d);
+        S* n = nullptr;
+        if constexpr (detail::HasRootFactory<S>::value)
+            n = d.getDeviantId() == 0 ? Identity::createRootDeviation(d) : Identity::createDeviation(d);
+        else
+            n = Identity::createDeviation(d);
         return keepState(d, NewState(asDeviantImpl(n)));
     }
     void internal_destroyDeviation(Deviant d)

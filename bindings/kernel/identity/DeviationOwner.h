@@ -76,14 +76,18 @@ public:
     Table& table() const { return fDeviations; }
 
 protected:
-    // Leaves the model and frees the states. The count stays raised
-    // meanwhile, so that a handle made and dropped on the way never brings it
-    // to 0 again.
+    // A count held while the object builds or frees its states, so that a
+    // handle made and dropped on the way never brings it to 0 (and deletes
+    // the object); dropped again without decRef's delete.
+    void holdCount() noexcept { ++fCount; }
+    void dropHold() noexcept { --fCount; }
+
+    // Leaves the model and frees the states, under a held count.
     void releaseStates()
     {
-        ++fCount;
+        holdCount();
         fDeviations.release();
-        --fCount;
+        dropHold();
     }
 
     // First, so that it fills the padding after the runtime base's byte.

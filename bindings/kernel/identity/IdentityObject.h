@@ -17,6 +17,9 @@
 //   unlinkReferenceSteps(d, w)    drop its references and their records
 //   collectContainedSteps(d, l)   move its contained objects into l
 //   collectTrailingSteps(d, l)    the same, after comments and stereotypes
+// The owned comments' steps are the frame's for classes with the
+// foundation's Element level, the client-dependency step for those with
+// NamedElement.
 // A contained object that another valid container holds in d is only let
 // go of by both walkers, never unlinked or destroyed (heldElsewhere): the
 // setters adopt a child without taking it from its old owner.
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "Q5X/Asserter.h"
+#include "Q5X/NSInterface/FactoryObjectIntf.h"
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "kernel/cooperativevisitor/Conversions.h"
@@ -130,11 +134,12 @@ public:
         UnlinkingScope const scope(fUnlinking, d);
         State* w = writeState(d);
         self().unlinkContainedSteps(d, w);
-        attempt([&] {
-            auto const comments = w->getOwnedComments(d);
-            if (!comments.empty())
-                unlinkEach(comments, d, classObjectSelf());
-        });
+        if constexpr (std::is_base_of_v<ElementIntf, Interface>)
+            attempt([&] {
+                auto const comments = w->getOwnedComments(d);
+                if (!comments.empty())
+                    unlinkEach(comments, d, classObjectSelf());
+            });
         attempt([&] {
             if (w->hasAppliedStereotypeInstances(d))
                 unlinkEach(w->getAppliedStereotypeInstances(d), d, classObjectSelf());
@@ -150,7 +155,8 @@ public:
             return;
         std::vector<ClassObject> children;
         self().collectContainedSteps(d, children);
-        attempt([&] { collectAndClear(children, this->getOwnedCommentsWithoutAssociation(d)); });
+        if constexpr (std::is_base_of_v<ElementIntf, Interface>)
+            attempt([&] { collectAndClear(children, this->getOwnedCommentsWithoutAssociation(d)); });
         attempt([&] {
             if (readState(d)->hasAppliedStereotypeInstances(d))
                 collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));
@@ -196,6 +202,8 @@ public:
     }
 
 protected:
+    using ElementIntf = ::Veltrane::metamodel::foundation::NSInterface::ElementIntf;
+
     State* readState(Deviant d) const { return fDeviations.getReadState(d); }
     State* writeState(Deviant d) const { return fDeviations.getWriteState(d); }
 
@@ -268,7 +276,8 @@ private:
     static constexpr unsigned kContainerId = 3;
 
     using Owner::fDeviations;
-    Integer fId = -1;
+    // A factory is never registered under an id: its id stays the default.
+    Integer fId = std::is_base_of_v<NSInterface::FactoryObjectIntf, Interface> ? Integer() : Integer(-1);
     Unlinking const* fUnlinking = nullptr;
 };
 
