@@ -7,7 +7,6 @@
 #include "Q5X/ValueObjectFactory.h"
 #include "Veltrane/metamodel/vlcomponent/Factory.h"
 #include "kernel/cooperativevisitor/Conversions.h"
-#include "kernel/identity/CreateObject.h"
 #include "kernel/util/AssertionsOff.h"
 
 namespace Veltrane::metamodel::vlcomponent {
@@ -126,7 +125,13 @@ void FactoryImpl::initObjectKinds()
     }
 }
 
-::Q5X::Model FactoryImpl::modelIn(Deviant d) const { return ::Q5X::inOwnDeviant(getModelQ5X(d)); }
+// The state read first makes the access checks, after which the table's
+// effective deviant is the one it serves.
+::Q5X::Model FactoryImpl::modelIn(Deviant d) const
+{
+    FactoryDeviantImpl const* const state = readState(d);
+    return state->getModelQ5X(table().effectiveDeviant(d));
+}
 
 ::Q5X::Object FactoryImpl::createFromString(Deviant d, ::Q5X::String const& type)
 {
