@@ -32,6 +32,7 @@ Kind const kKinds[] = {
     {"InterRateData", &vlc::ImmutableInterRateData::MetaClass},
     {"Runnable", &vlc::ImmutableRunnable::MetaClass},
     {"SampleTime", &vlc::ImmutableSampleTime::MetaClass},
+    {"Namespace", &vlc::ImmutableNamespace::MetaClass},
     {"Task", &vlc::ImmutableTask::MetaClass},
     {"Operation", &vlc::ImmutableOperation::MetaClass},
     {"Clock", &vlc::ImmutableClock::MetaClass},
@@ -233,13 +234,13 @@ TEST(FactoryMap, HoldsTheShortAndDottedNameOfEveryKindAfterTwoFactories)
     vlc::Factory const second = makeFactory(w.model);
     std::map<std::string, FactoryImpl::ObjectKind, std::less<>> expected;
     char const* const names[] = {"Model",       "Parameter",   "DataStore", "DataPort",  "FunctionPort",
-                                 "InterRateData", "Runnable",  "SampleTime", "Task",     "Operation",
+                                 "InterRateData", "Runnable",  "SampleTime", "Namespace", "Task", "Operation",
                                  "Clock",       "SampleTimeMode"};
     FactoryImpl::ObjectKind const kinds[] = {FactoryImpl::kModel,        FactoryImpl::kParameter,
                                              FactoryImpl::kDataStore,    FactoryImpl::kDataPort,
                                              FactoryImpl::kFunctionPort, FactoryImpl::kInterRateData,
                                              FactoryImpl::kRunnable,     FactoryImpl::kSampleTime,
-                                             FactoryImpl::kTask,         FactoryImpl::kOperation,
+                                             FactoryImpl::kNamespace,    FactoryImpl::kTask,         FactoryImpl::kOperation,
                                              FactoryImpl::kClock,        FactoryImpl::kSampleTimeMode};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         expected.emplace(names[i], kinds[i]);

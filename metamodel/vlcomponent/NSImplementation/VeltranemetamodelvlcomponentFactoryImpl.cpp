@@ -42,7 +42,7 @@ template <class X>
 constexpr Creator kCreators[] = {&createAs<Model>,         &createAs<Parameter>,     &createAs<DataStore>,
                                  &createAs<DataPort>,      &createAs<FunctionPort>,  &createAs<InterRateData>,
                                  &createAs<Runnable>,      &createAs<SampleTime>,    &notYetCreatable,
-                                 &notYetCreatable,         &createAs<Task>,          &createAs<Operation>,
+                                 &createAs<Namespace>,     &createAs<Task>,          &createAs<Operation>,
                                  &createAs<Clock>};
 static_assert(std::size(kCreators) == FactoryImpl::kSampleTimeMode);
 
@@ -118,7 +118,7 @@ void FactoryImpl::initObjectKinds()
     if (!kinds.empty())
         return;
     for (int k = kModel; k <= kSampleTimeMode; ++k) {
-        if (k == kApplication || k == kNamespace)
+        if (k == kApplication)
             continue;
         kinds.emplace(kKindNames[k], ObjectKind(k));
         kinds.emplace(std::string(kPackagePrefix) + kKindNames[k], ObjectKind(k));
@@ -225,8 +225,8 @@ Application FactoryImpl::createApplication(Deviant, Namespace, Domain, String)
 {
     ::Q5X::raiseAt(kSource, 0, "Internal Error");
 }
-Namespace FactoryImpl::createNamespace(Deviant) { ::Q5X::raiseAt(kSource, 0, "Internal Error"); }
-Namespace FactoryImpl::createNamespace(Deviant, String) { ::Q5X::raiseAt(kSource, 0, "Internal Error"); }
+Namespace FactoryImpl::createNamespace(Deviant d) { return Namespace::create(modelIn(d)); }
+Namespace FactoryImpl::createNamespace(Deviant d, String name) { return Namespace::create(modelIn(d), std::move(name)); }
 Task FactoryImpl::createTask(Deviant d) { return Task::create(modelIn(d)); }
 Task FactoryImpl::createTask(Deviant d, Integer priority, String name)
 {
