@@ -12,6 +12,7 @@
 #include "Veltrane/metamodel/vlcomponent/SampleTimeMode.h"
 #include "Veltrane/standin/HostHooks.h"
 #include "demo_application.h"
+#include "demo_factory.h"
 #include "demo_model.h"
 #include "demo_operations.h"
 #include "demo_clocks.h"
@@ -84,6 +85,7 @@ int main()
         demo::showClocksAndFunctionPorts();
         demo::showModel();
         demo::showApplication();
+        demo::showFactory();
     } catch (Q5X::Exception const& failure) {
         std::fprintf(stderr, "qz_demo: %s\n", failure.what());
         return 1;
