@@ -17,6 +17,7 @@
 #include "Q5X/NSInterface/ValueObjectIntf.h"
 #include "Q5X/Transaction.h"
 #include "Veltrane/metamodel/foundation/NamedElement.h"
+#include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
@@ -171,6 +172,7 @@ void showFactory()
     };
 
     View view;
+    view.add("deployment", make("Application", root));
     view.add("controller", make("Model", root));
     view.add("globals", make(std::string(kDotted) + "Namespace", root));
     view.add("1ms", make("SampleTime", root));
@@ -185,20 +187,25 @@ void showFactory()
     view.add("fast_task", make("Task", root));
     view.add("slow_task", make(std::string(kDotted) + "Task", root));
 
-    auto const m = view.as<vlc::Model>(0);
-    auto const globals = view.as<vlc::Namespace>(1);
-    auto const fast = view.as<vlc::SampleTime>(2);
-    auto const slow = view.as<vlc::SampleTime>(3);
-    auto const fastStep = view.as<vlc::Runnable>(4);
-    auto const slowStep = view.as<vlc::Runnable>(5);
-    auto const in = view.as<vlc::DataPort>(6);
-    auto const out = view.as<vlc::DataPort>(7);
-    auto const store = view.as<vlc::DataStore>(8);
-    auto const handover = view.as<vlc::InterRateData>(9);
-    auto const clock = view.as<vlc::Clock>(10);
-    auto const fastTask = view.as<vlc::Task>(11);
-    auto const slowTask = view.as<vlc::Task>(12);
+    auto const app = view.as<vlc::Application>(0);
+    auto const m = view.as<vlc::Model>(1);
+    auto const globals = view.as<vlc::Namespace>(2);
+    auto const fast = view.as<vlc::SampleTime>(3);
+    auto const slow = view.as<vlc::SampleTime>(4);
+    auto const fastStep = view.as<vlc::Runnable>(5);
+    auto const slowStep = view.as<vlc::Runnable>(6);
+    auto const in = view.as<vlc::DataPort>(7);
+    auto const out = view.as<vlc::DataPort>(8);
+    auto const store = view.as<vlc::DataStore>(9);
+    auto const handover = view.as<vlc::InterRateData>(10);
+    auto const clock = view.as<vlc::Clock>(11);
+    auto const fastTask = view.as<vlc::Task>(12);
+    auto const slowTask = view.as<vlc::Task>(13);
 
+    app->setName(root, "deployment");
+    app->setGlobalNamespace(root, globals);
+    app->getModels(root).append(m);
+    app->getClocks(root).append(clock);
     m->setName(root, "controller");
     globals->setName(root, "globals");
     fast->setMode(root, mode("PERIODIC"));
@@ -236,6 +243,7 @@ void showFactory()
         task->setPriority(root, priority);
         task->getRunnables(root).append(step);
         clock->getSpawnedTasks(root).append(task);
+        app->getTasks(root).append(task);
     }
     view.print("built in the root:", root, child);
 
@@ -259,10 +267,10 @@ void showFactory()
     view.print("edited again and committed in the child:", root, child);
     {
         Q5X::Transaction t(child);
-        m->destroy(child);
+        app->destroy(child);
         t.commit();
     }
-    view.print("the model destroyed in the child:", root, child);
+    view.print("the application destroyed in the child:", root, child);
     model->destroyModel();
 }
 

@@ -32,6 +32,7 @@ Kind const kKinds[] = {
     {"InterRateData", &vlc::ImmutableInterRateData::MetaClass},
     {"Runnable", &vlc::ImmutableRunnable::MetaClass},
     {"SampleTime", &vlc::ImmutableSampleTime::MetaClass},
+    {"Application", &vlc::ImmutableApplication::MetaClass},
     {"Namespace", &vlc::ImmutableNamespace::MetaClass},
     {"Task", &vlc::ImmutableTask::MetaClass},
     {"Operation", &vlc::ImmutableOperation::MetaClass},
@@ -233,19 +234,15 @@ TEST(FactoryMap, HoldsTheShortAndDottedNameOfEveryKindAfterTwoFactories)
     FactoryWorld w;
     vlc::Factory const second = makeFactory(w.model);
     std::map<std::string, FactoryImpl::ObjectKind, std::less<>> expected;
-    char const* const names[] = {"Model",       "Parameter",   "DataStore", "DataPort",  "FunctionPort",
-                                 "InterRateData", "Runnable",  "SampleTime", "Namespace", "Task", "Operation",
-                                 "Clock",       "SampleTimeMode"};
-    FactoryImpl::ObjectKind const kinds[] = {FactoryImpl::kModel,        FactoryImpl::kParameter,
-                                             FactoryImpl::kDataStore,    FactoryImpl::kDataPort,
-                                             FactoryImpl::kFunctionPort, FactoryImpl::kInterRateData,
-                                             FactoryImpl::kRunnable,     FactoryImpl::kSampleTime,
-                                             FactoryImpl::kNamespace,    FactoryImpl::kTask,         FactoryImpl::kOperation,
-                                             FactoryImpl::kClock,        FactoryImpl::kSampleTimeMode};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        expected.emplace(names[i], kinds[i]);
-        expected.emplace(dotted(names[i]), kinds[i]);
+    char const* const names[] = {"Model",       "Parameter",   "DataStore",   "DataPort",  "FunctionPort",
+                                 "InterRateData", "Runnable",  "SampleTime",  "Application", "Namespace",
+                                 "Task",        "Operation",   "Clock",       "SampleTimeMode"};
+    static_assert(std::size(names) == FactoryImpl::kSampleTimeMode + 1);
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        expected.emplace(names[k], FactoryImpl::ObjectKind(k));
+        expected.emplace(dotted(names[k]), FactoryImpl::ObjectKind(k));
     }
+    EXPECT_EQ(FactoryImpl::getObjectKindMap().size(), 28u);
     EXPECT_EQ(FactoryImpl::getObjectKindMap(), expected);
 }
 

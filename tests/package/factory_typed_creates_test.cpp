@@ -47,6 +47,7 @@ TypedCreate const kCreates[] = {
     QZ_TYPED(InterRateData, vlc::Runnable(), vlc::Runnable(), String("q"), fnd::ValueType(), String("named")),
     QZ_TYPED(Runnable, vlc::SampleTime(), String("b"), String("C"), String("named")),
     QZ_TYPED(SampleTime, Real(0.5)),
+    QZ_TYPED(Application, vlc::Namespace(), fnd::Domain(), String("named")),
     QZ_TYPED(Namespace, String("named")),
     QZ_TYPED(Task, Integer(3), String("named")),
     QZ_TYPED(Operation, String("b"), String("C"), String("named")),

@@ -38,10 +38,9 @@ template <class X>
     X const created = X::createWithId(model, id);
     return ::Q5X::Object(::Q5X::primary(created.get()), created.getDeviant());
 }
-::Q5X::Object notYetCreatable(::Q5X::Model const&, Integer const&) { ::Q5X::raiseAt(kSource, 0, "Internal Error"); }
 constexpr Creator kCreators[] = {&createAs<Model>,         &createAs<Parameter>,     &createAs<DataStore>,
                                  &createAs<DataPort>,      &createAs<FunctionPort>,  &createAs<InterRateData>,
-                                 &createAs<Runnable>,      &createAs<SampleTime>,    &notYetCreatable,
+                                 &createAs<Runnable>,      &createAs<SampleTime>,    &createAs<Application>,
                                  &createAs<Namespace>,     &createAs<Task>,          &createAs<Operation>,
                                  &createAs<Clock>};
 static_assert(std::size(kCreators) == FactoryImpl::kSampleTimeMode);
@@ -118,8 +117,6 @@ void FactoryImpl::initObjectKinds()
     if (!kinds.empty())
         return;
     for (int k = kModel; k <= kSampleTimeMode; ++k) {
-        if (k == kApplication)
-            continue;
         kinds.emplace(kKindNames[k], ObjectKind(k));
         kinds.emplace(std::string(kPackagePrefix) + kKindNames[k], ObjectKind(k));
     }
@@ -220,10 +217,10 @@ Runnable FactoryImpl::createRunnable(Deviant d, SampleTime sampleTime, String bo
 }
 SampleTime FactoryImpl::createSampleTime(Deviant d) { return SampleTime::create(modelIn(d)); }
 SampleTime FactoryImpl::createSampleTime(Deviant d, Real period) { return SampleTime::create(modelIn(d), period); }
-Application FactoryImpl::createApplication(Deviant) { ::Q5X::raiseAt(kSource, 0, "Internal Error"); }
-Application FactoryImpl::createApplication(Deviant, Namespace, Domain, String)
+Application FactoryImpl::createApplication(Deviant d) { return Application::create(modelIn(d)); }
+Application FactoryImpl::createApplication(Deviant d, Namespace globalNamespace, Domain domain, String name)
 {
-    ::Q5X::raiseAt(kSource, 0, "Internal Error");
+    return Application::create(modelIn(d), std::move(globalNamespace), std::move(domain), std::move(name));
 }
 Namespace FactoryImpl::createNamespace(Deviant d) { return Namespace::create(modelIn(d)); }
 Namespace FactoryImpl::createNamespace(Deviant d, String name) { return Namespace::create(modelIn(d), std::move(name)); }
