@@ -2,6 +2,7 @@
 // whole view by name; a printer that knows no class reads each object's own
 // properties through the reflective table that its metaclass names.
 #include "demo_factory.h"
+#include "demo_reflective.h"
 
 #include <cstdio>
 #include <string>
@@ -72,30 +73,12 @@ private:
             return "none";
         Q5X::ValueObject const boxed = Q5X::convertHandle<Q5X::ValueObject>(value);
         if (boxed.get())
-            return valueText(value, boxed->typeName());
+            return valueText(value, boxed->typeName()).value_or(boxed->typeName());
         for (auto const& [label, object] : fObjects)
             if (Q5X::convertPointer<ClassObjectIntf>(object.get()) == Q5X::convertPointer<ClassObjectIntf>(value.get()))
                 return label;
         fnd::NamedElement const named = Q5X::convertHandle<fnd::NamedElement>(value);
         return named.get() ? named->getName(d).to_string() : value->getVexoName(false);
-    }
-
-    static std::string valueText(Object const& value, std::string const& type)
-    {
-        if (type == Q5X::Real::kTypeName) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", Q5X::Real(value).value());
-            return text;
-        }
-        if (type == Q5X::Integer::kTypeName)
-            return std::to_string(Q5X::Integer(value).value());
-        if (type == Q5X::Boolean::kTypeName)
-            return Q5X::Boolean(value) ? "true" : "false";
-        if (type == Q5X::String::kTypeName)
-            return '"' + Q5X::String(value).to_string() + '"';
-        if (type == vlc::SampleTimeMode::getTypeName())
-            return vlc::SampleTimeMode(value).toString().to_string();
-        return type;
     }
 
     // The package's table whose metaclass is the object's.

@@ -6,7 +6,9 @@
 #include "demo_reflective.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Q5X/DomainRegistry.h"
 #include "Q5X/Exception.h"
@@ -19,6 +21,26 @@
 #include "kernel/cooperativevisitor/Conversions.h"
 
 namespace demo {
+
+using Q5X::Object;
+
+std::optional<std::string> valueText(Object const& value, std::string const& type)
+{
+    if (type == Q5X::Real::kTypeName) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", Q5X::Real(value).value());
+        return text;
+    }
+    if (type == Q5X::Integer::kTypeName)
+        return std::to_string(Q5X::Integer(value).value());
+    if (type == Q5X::Boolean::kTypeName)
+        return Q5X::Boolean(value) ? "true" : "false";
+    if (type == Q5X::String::kTypeName)
+        return '"' + Q5X::String(value).to_string() + '"';
+    if (type == ::Veltrane::metamodel::vlcomponent::SampleTimeMode::getTypeName())
+        return ::Veltrane::metamodel::vlcomponent::SampleTimeMode(value).toString().to_string();
+    return std::nullopt;
+}
 
 namespace {
 
@@ -54,20 +76,8 @@ std::string textOf(Object const& value)
     if (!boxed.get())
         return value->getVexoName(false);
     std::string const& type = boxed->typeName();
-    if (type == Q5X::Real::kTypeName) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", Q5X::Real(value).value());
-        return text;
-    }
-    if (type == Q5X::Integer::kTypeName)
-        return std::to_string(Q5X::Integer(value).value());
-    if (type == Q5X::Boolean::kTypeName)
-        return Q5X::Boolean(value) ? "true" : "false";
-    if (type == Q5X::String::kTypeName)
-        return '"' + Q5X::String(value).to_string() + '"';
-    if (type == vlc::SampleTimeMode::getTypeName())
-        return vlc::SampleTimeMode(value).toString().to_string();
-    return "a " + type;
+    std::optional<std::string> text = valueText(value, type);
+    return text ? *std::move(text) : "a " + type;
 }
 
 std::string textOf(Q5X::SequenceRef const& values)

@@ -1,11 +1,19 @@
 #pragma once
 // The reflective part of the demonstration.
 
+#include <optional>
+#include <string>
+
 #include "Q5X/Deviant.h"
+#include "Q5X/Handles.h"
 #include "Q5X/IntrospectiveMethods.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 
 namespace demo {
+
+// The text of a value of a type the demonstration knows (reals, integers,
+// booleans, texts, sample-time modes); none for any other type.
+std::optional<std::string> valueText(Q5X::Object const& value, std::string const& type);
 
 // Prints one object through its class's reflective table and those of its
 // superclasses, each level with the properties it declares.
