@@ -127,6 +127,8 @@ void BM_Clock_DestroyWithTasks(benchmark::State& state)
         [&] { made.clock->destroy(made.model->getRootDeviant()); },
         [&] {
             made.clock = vlc::Clock();
+            // The stand-in keeps a model's objects until it is destroyed.
+            made.model->destroyModel();
             made.model = Model();
         });
     // runBatches counts kBatch operations per batch; a batch here is n tasks.

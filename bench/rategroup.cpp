@@ -175,6 +175,8 @@ void BM_Runnable_DestroyWithPorts(benchmark::State& state)
         [&] {
             made.ports.clear();
             made.runnable = vlc::Runnable();
+            // The stand-in keeps a model's objects until it is destroyed.
+            made.model->destroyModel();
             made.model = Model();
         });
     // runBatches counts kBatch operations per batch; a batch here is n ports.
