@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -136,22 +135,14 @@ void build(Scene& a, int n, Maker const& maker)
 // object's class is found from its metaclass.
 std::int64_t walk(Scene const& a)
 {
-    static std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> const tables = [] {
-        std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*> byClass;
-#define QZ_METACLASS(X, x, id, count, superPackage, superId)                                                 \
-    byClass[Q5X::convertPointer<Q5X::NSInterface::ClassIntf>(vlc::NSInterface::X##Intf::sIntrospectiveMethods \
-                                                                 .metaclass)] = &vlc::NSInterface::X##Intf::sIntrospectiveMethods;
-#include "vlcomponent/ClassList.h"
-        return byClass;
-    }();
     Deviant const d = a.root;
     std::int64_t seen = 0;
     for (Q5X::ClassObject const& object : a.model->getObjects(d)) {
-        auto const found = tables.find(object->getMetaClass().get());
-        if (found == tables.end())
+        Q5X::IntrospectiveMethods const* const table = testsupport::tableOfMetaClass(object->getMetaClass().get());
+        if (!table)
             continue;
         Q5X::NSInterface::ClassObjectIntf* const o = object.get();
-        for (Q5X::IntrospectiveMethods const* t : testsupport::packageChainOf(found->second))
+        for (Q5X::IntrospectiveMethods const* t : testsupport::packageChainOf(table))
             for (unsigned id = 1, n = testsupport::propertyCountOf(t); id <= n; ++id) {
                 if (t->properties[id]->isMultiValued()) {
                     Q5X::SequenceRef const s = t->getMultiValued(o, d, id, true);

@@ -1,16 +1,19 @@
 // The reflective fuzzer: each input is a sequence of calls of the eight
 // reflective functions of the package's tables, with ids, objects, values
 // and deviants picked from the world's pools, mixed with adds to and
-// removals from the lists they answer, transactions and undo. Every call must succeed or raise Q5X::Exception (or
-// BRIX::bad_any_cast from a mode conversion), and a write that raises must
-// leave everything a reader sees as it was. Anything else aborts with the
-// calls that led there.
+// removals from the lists they answer, transactions, undo and creations by
+// name at the models' factories. Every call must succeed or raise
+// Q5X::Exception (or BRIX::bad_any_cast from a mode conversion), a write
+// that raises must leave everything a reader sees as it was, and a
+// creation must answer what its name asks for. Anything else aborts with
+// the calls that led there.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "BRIX/bad_any_cast.h"
+#include "ByNameCalls.h"
 #include "ByteReader.h"
 #include "Q5X/Exception.h"
 #include "LinkedWorld.h"
@@ -40,8 +43,13 @@ enum Operation : std::uint8_t {
     kCommit,
     kAbort,
     kUndo,
-    kOperationCount
+    kReflectiveCount,
+    kCreateByName = kReflectiveCount
 };
+
+// Operation bytes from here up are creations by name; below they keep the
+// meaning they had before creations joined.
+constexpr std::uint8_t kFirstByNameByte = 0xE0;
 
 char const* const kOperationNames[] = {"getSingleValued",    "hasSingleValued",        "setSingleValued",
                                        "setOnlySingleValued", "removeSingleValued",    "removeOnlySingleValued",
@@ -114,7 +122,10 @@ struct Call {
 Call decode(ByteReader& in, LinkedWorld const& world)
 {
     Call c{};
-    c.op = in.byte() % kOperationCount;
+    std::uint8_t const op = in.byte();
+    c.op = op >= kFirstByNameByte ? kCreateByName : op % kReflectiveCount;
+    if (c.op == kCreateByName)
+        return c;
     c.place = &in.pick(world.places());
     if (c.op >= kOpen)
         return c;
@@ -173,6 +184,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::string log;
     while (in.more()) {
         Call const c = decode(in, world);
+        if (c.op == kCreateByName) {
+            ByNameCall const byName = decodeByName(in, world);
+            log += byName.log();
+            if (std::string const wrong = runByName(byName, world); !wrong.empty())
+                fail(log, wrong);
+            continue;
+        }
         log += c.text();
         // A write reaches its object, its value and their partners, in its
         // deviant and the two roots.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BRIX/bad_any_cast.h"
+#include "BadInputChecks.h"
 #include "LinkedWorld.h"
 #include "ReflectiveRows.h"
 #include "Q5X/Exception.h"
@@ -41,6 +42,7 @@ namespace {
 namespace vlc = ::Veltrane::metamodel::vlcomponent;
 using Q5X::Deviant;
 using Q5X::Object;
+using testsupport::expectRefusedUnchanged;
 using testsupport::LinkedWorld;
 using testsupport::Target;
 
@@ -146,22 +148,6 @@ std::vector<Operation> const& operations()
         {"Clock::destroy", "clock", "gone.Clock", true, [](W, O s, Deviant d) { s->destroy(d); }, true},
     };
     return ops;
-}
-
-// The call raises a Q5X::Exception whose text holds one of the fragments,
-// and nothing a reader sees has changed.
-void expectRefusedUnchanged(LinkedWorld const& w, std::function<void()> const& call,
-                            std::vector<std::string> const& fragments)
-{
-    std::string const before = w.observe();
-    std::optional<std::string> const text = testsupport::raised(call);
-    ASSERT_TRUE(text) << "no exception";
-    bool found = false;
-    for (std::string const& f : fragments)
-        found = found || text->find(f) != std::string::npos;
-    EXPECT_TRUE(found) << *text;
-    std::string const after = w.observe();
-    EXPECT_EQ(after, before) << testsupport::ObservedState::difference(before, after);
 }
 
 TEST(BadInput, HandlesWhoseModelWasDestroyedAreRefused)

@@ -40,6 +40,11 @@ Object objectOf(H const& h)
     return Q5X::convertHandle<Object>(h);
 }
 
+vlc::Factory factoryOf(Q5X::Model const& model)
+{
+    return vlc::Factory(vlc::NSInterface::FactoryIntf::createNewFactory(model), model.getDeviant());
+}
+
 template <class H>
 Q5X::IntrospectiveMethods const* tableOf()
 {
@@ -136,6 +141,10 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
         {"gone.Namespace", objectOf(vlc::Namespace::create(gone))},
     };
     vlc::Application const goneApp = vlc::Application::create(gone);
+    fFactories = {{"factory", factoryOf(fHome)},
+                  {"foreignFactory", factoryOf(fOther)},
+                  {"gone.Factory", factoryOf(gone)},
+                  {"null", vlc::Factory()}};
     gone->destroyModel();
 
     addTarget("null", Object(), nullptr);
@@ -169,6 +178,10 @@ LinkedWorld::LinkedWorld() : fHome(standin::createModel(true)), fOther(standin::
     addTarget("foreignApp", objectOf(foreignApp), tableOf<vlc::Application>());
     addTarget("gone.Application", objectOf(goneApp), nullptr);
     addTarget("spare", objectOf(spare), tableOf<vlc::Namespace>());
+    addTarget("factory", objectOf(factory("factory")), tableOf<vlc::Factory>());
+    addTarget("foreignFactory", objectOf(factory("foreignFactory")), tableOf<vlc::Factory>());
+    addTarget("gone.Factory", objectOf(factory("gone.Factory")), nullptr);
+    addTarget("created", Object(), nullptr);
 
     fPlaces = {{"root", root, true},          {"undoChild", undoChild, true}, {"plainChild", plainChild, true},
                {"readOnly", readOnly, true},  {"removed", removed, false},    {"otherRoot", otherRoot, true},
@@ -239,6 +252,22 @@ Object LinkedWorld::object(std::string const& label) const
         if (t.label == label)
             return t.handle;
     throw std::invalid_argument("no object " + label + " in the linked world");
+}
+
+void LinkedWorld::keepCreated(Object const& created)
+{
+    Target& slot = fTargets.back();
+    slot.handle = created;
+    slot.object = Q5X::convertPointer<Q5X::NSInterface::ClassObjectIntf>(created.get());
+    slot.table = slot.object ? tableOfMetaClass(slot.object->getMetaClass().get()) : nullptr;
+}
+
+vlc::Factory const& LinkedWorld::factory(std::string const& label) const
+{
+    for (NamedFactory const& f : fFactories)
+        if (f.label == label)
+            return f.factory;
+    throw std::invalid_argument("no factory " + label + " in the linked world");
 }
 
 Deviant LinkedWorld::deviant(std::string const& label) const

@@ -3,7 +3,8 @@
 // an undo stack on its root, its deviants of every kind, one linked object
 // of each class that can be made and one destroyed object; a second model
 // with objects of its own; a destroyed model with one object of each class;
-// and the pools of ids, objects, values and deviants that calls pick from.
+// the factory of each of the three models; and the pools of ids, objects,
+// values, deviants and factories that calls pick from.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/IntrospectiveMethods.h"
 #include "Q5X/Transaction.h"
+#include "Veltrane/metamodel/vlcomponent/Factory.h"
 #include "kernel/cooperativevisitor/Conversions.h"
 #include "ObservedState.h"
 
@@ -38,6 +40,11 @@ struct NamedValue {
     Q5X::Object value;
 };
 
+struct NamedFactory {
+    std::string label;
+    ::Veltrane::metamodel::vlcomponent::Factory factory; // empty for the null handle
+};
+
 struct NamedTable {
     std::string label;
     Q5X::IntrospectiveMethods const* table;
@@ -52,8 +59,15 @@ public:
 
     std::vector<NamedTable> const& tables() const { return fTables; }
     std::vector<Target> const& targets() const { return fTargets; }
+    // The last target, "created", is the object a creation by name made
+    // last (none at first), with the table of its class; later calls name it.
+    void keepCreated(Q5X::Object const& created);
     std::vector<Place> const& places() const { return fPlaces; }
     std::vector<NamedValue> const& values() const { return fValues; }
+    // "factory" (the home model's, made in its root), "foreignFactory",
+    // "gone.Factory" (its model destroyed after it was made) and "null".
+    std::vector<NamedFactory> const& factories() const { return fFactories; }
+    ::Veltrane::metamodel::vlcomponent::Factory const& factory(std::string const& label) const;
     // By label: "fast", "gone.Runnable" (an object of the destroyed model)...;
     // "root", "undoChild", "removed"...
     Q5X::Object object(std::string const& label) const;
@@ -92,6 +106,7 @@ private:
     std::vector<Target> fTargets;
     std::vector<Place> fPlaces;
     std::vector<NamedValue> fValues;
+    std::vector<NamedFactory> fFactories;
     std::unique_ptr<ObservedState> fObserved;
     std::vector<std::unique_ptr<Q5X::Transaction>> fTransactions;
 };

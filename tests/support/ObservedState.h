@@ -16,6 +16,7 @@
 
 #include "Q5X/Exception.h"
 #include "Q5X/IntrospectiveMethods.h"
+#include "Q5X/NSInterface/ClassIntf.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/NSInterface/ValueObjectIntf.h"
 #include "Q5X/Values.h"
@@ -42,6 +43,23 @@ inline unsigned propertyCountOf(Q5X::IntrospectiveMethods const* table)
         if (c.table == table)
             return c.count;
     return 0;
+}
+
+// The table of the package class whose metaclass is given; null for others.
+inline Q5X::IntrospectiveMethods const* tableOfMetaClass(Q5X::NSInterface::ClassIntf const* metaclass)
+{
+    namespace vc = ::Veltrane::metamodel::vlcomponent;
+    using Tables = std::unordered_map<Q5X::NSInterface::ClassIntf const*, Q5X::IntrospectiveMethods const*>;
+    static Tables const tables = [] {
+        Tables byClass;
+#define QZ_METACLASS(X, x, id, count, superPackage, superId)                                                \
+    byClass[Q5X::convertPointer<Q5X::NSInterface::ClassIntf>(vc::NSInterface::X##Intf::sIntrospectiveMethods \
+                                                                 .metaclass)] = &vc::NSInterface::X##Intf::sIntrospectiveMethods;
+#include "vlcomponent/ClassList.h"
+        return byClass;
+    }();
+    auto const found = tables.find(metaclass);
+    return found != tables.end() ? found->second : nullptr;
 }
 
 // The table of a class and those of its package superclasses, the class first.
