@@ -4,8 +4,9 @@
 // and an inter-rate data, with one clock per hundred tasks, all linked.
 // Each step is timed per object at n = 100,000 and reported with its ratio
 // to the same step at 10,000 (1.0 is linear):
-//   build      create every object through the typed functions, set its
-//              values and link it
+//   build      create every object, set its values and link it; the
+//              objects are made by the typed functions (WholeTyped) or by
+//              name at the model's factory (WholeByName)
 //   walk       every object of the model's object list, every property of
 //              its package classes, read through the reflective tables
 //   change     1% of the objects changed in a child deviant with an undo
@@ -27,10 +28,12 @@
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/Models.h"
+#include "kernel/cooperativevisitor/Conversions.h"
 #include "Veltrane/metamodel/vlcomponent/Application.h"
 #include "Veltrane/metamodel/vlcomponent/Clock.h"
 #include "Veltrane/metamodel/vlcomponent/DataPort.h"
 #include "Veltrane/metamodel/vlcomponent/DataStore.h"
+#include "Veltrane/metamodel/vlcomponent/Factory.h"
 #include "Veltrane/metamodel/vlcomponent/FunctionPort.h"
 #include "Veltrane/metamodel/vlcomponent/InterRateData.h"
 #include "Veltrane/metamodel/vlcomponent/Model.h"
@@ -62,6 +65,7 @@ struct Scene {
     std::vector<vlc::DataPort> ports;
     std::vector<vlc::DataStore> stores;
     std::vector<vlc::Clock> clocks;
+    vlc::Factory factory;
     int objects = 0;
 };
 
@@ -71,6 +75,17 @@ struct Typed {
     X make(Scene const& a, char const*) const
     {
         return X::create(a.model);
+    }
+};
+
+// Objects made by their short names at the model's factory, with fresh
+// ids. Each class is made under one name, so that its text is built once.
+struct ByName {
+    template <class X>
+    X make(Scene const& a, char const* name) const
+    {
+        static Q5X::String const type(name);
+        return Q5X::convertHandle<X>(a.factory->createFromString(a.root, type));
     }
 };
 
@@ -195,6 +210,7 @@ Figures measure(int n, Maker const& maker)
     Scene a;
     a.model = standin::createModel(false);
     a.root = a.model->getRootDeviant();
+    a.factory = vlc::Factory(vlc::NSInterface::FactoryIntf::createNewFactory(a.model), a.root);
     {
         qzbench::AllocationProbe const probe;
         auto const start = TimerClock::now();
@@ -225,6 +241,8 @@ Figures measure(int n, Maker const& maker)
     start = TimerClock::now();
     destroy(a);
     f.destroy = nsSince(start) / a.objects;
+    // Not kept in the stand-in's model list for the runs after this one.
+    a.model->destroyModel();
     return f;
 }
 
@@ -251,5 +269,8 @@ void wholePackage(benchmark::State& state, Maker const& maker)
 
 void BM_Package_WholeTyped(benchmark::State& state) { wholePackage(state, Typed{}); }
 BENCHMARK(BM_Package_WholeTyped)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Package_WholeByName(benchmark::State& state) { wholePackage(state, ByName{}); }
+BENCHMARK(BM_Package_WholeByName)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
