@@ -298,6 +298,7 @@ struct WalkWorld {
         static std::unique_ptr<WalkWorld> world;
         if (!world) {
             world = std::make_unique<WalkWorld>();
+            world->inOrder.reserve(kLarge); // the bench's own list is not the model's memory
             AllocationProbe const probe;
             for (std::size_t i = 0; i < kLarge; ++i)
                 world->inOrder.push_back(makeSampleTime(world->model, world->root, i));

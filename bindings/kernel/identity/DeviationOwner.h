@@ -90,7 +90,9 @@ protected:
         dropHold();
     }
 
-    // First, so that it fills the padding after the runtime base's byte.
+    // First, so that they fill the padding after the runtime base's byte.
+    // Set while an unlink walk runs on the object (the identity's walker).
+    std::uint8_t fUnlinkMark = 0;
     std::uint32_t fRegistrySlot = NSInterface::ClassObjectIntf::kNoRegistrySlot;
     // A write through a const handle still copies on write: the runtime's
     // write pairs are const.

@@ -131,7 +131,7 @@ public:
         d = fDeviations.actingDeviant(d);
         if (!deviant_isValid(d) || unlinkingIn(d))
             return;
-        UnlinkingScope const scope(fUnlinking, d);
+        UnlinkingScope const scope(*this, d);
         State* w = writeState(d);
         self().unlinkContainedSteps(d, w);
         if constexpr (std::is_base_of_v<ElementIntf, Interface>)
@@ -223,27 +223,47 @@ protected:
 private:
     Self& self() { return static_cast<Self&>(*this); }
 
-    // The deviants this object unlinks in now, innermost first: one entry
-    // on the walker's stack per running call.
+    // The running unlink calls of this thread, innermost first: one entry on
+    // the walker's stack per call. The object's own mark says whether it has
+    // one, so that only an object reached again searches the stack, and no
+    // identity carries a pointer for a walk that rarely runs.
     struct Unlinking {
+        IdentityObject const* object;
         Deviant d;
         Unlinking const* outer;
     };
+    static Unlinking const*& unlinkingTop() noexcept
+    {
+        static thread_local Unlinking const* top = nullptr;
+        return top;
+    }
     class UnlinkingScope {
     public:
-        UnlinkingScope(Unlinking const*& top, Deviant d) : fTop(top), fEntry{d, top} { fTop = &fEntry; }
-        ~UnlinkingScope() { fTop = fEntry.outer; }
+        UnlinkingScope(IdentityObject& object, Deviant d)
+            : fMark(object.fUnlinkMark), fWasMarked(object.fUnlinkMark), fEntry{&object, d, unlinkingTop()}
+        {
+            unlinkingTop() = &fEntry;
+            fMark = 1;
+        }
+        ~UnlinkingScope()
+        {
+            unlinkingTop() = fEntry.outer;
+            fMark = fWasMarked;
+        }
         UnlinkingScope(UnlinkingScope const&) = delete;
         UnlinkingScope& operator=(UnlinkingScope const&) = delete;
 
     private:
-        Unlinking const*& fTop;
+        std::uint8_t& fMark;
+        std::uint8_t const fWasMarked;
         Unlinking const fEntry;
     };
     bool unlinkingIn(Deviant d) const
     {
-        for (Unlinking const* u = fUnlinking; u; u = u->outer) {
-            if (u->d == d)
+        if (this->fUnlinkMark == 0)
+            return false;
+        for (Unlinking const* u = unlinkingTop(); u; u = u->outer) {
+            if (u->object == this && u->d == d)
                 return true;
         }
         return false;
@@ -278,7 +298,6 @@ private:
     using Owner::fDeviations;
     // A factory is never registered under an id: its id stays the default.
     Integer fId = std::is_base_of_v<NSInterface::FactoryObjectIntf, Interface> ? Integer() : Integer(-1);
-    Unlinking const* fUnlinking = nullptr;
 };
 
 // A state that a level's pair of an identity answered, as the final state

@@ -52,7 +52,9 @@ void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std:
     // As many cells as fit behind the header and its bookkeeping.
     fCells = (kSlabSize - sizeof(Slab)) / (fCellSize + 3);
     while (fCells > 0) {
-        fFirstCell = roundUp(sizeof(Slab) + roundUp(fCells, 2) + 2 * fCells, 64);
+        // Cells start on a pair of cache lines, which the hardware fetches
+        // together: a cell of 128 bytes is then one such pair.
+        fFirstCell = roundUp(sizeof(Slab) + roundUp(fCells, 2) + 2 * fCells, 128);
         if (fFirstCell + fCells * fCellSize <= kSlabSize)
             break;
         --fCells;

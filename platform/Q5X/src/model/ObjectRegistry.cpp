@@ -9,6 +9,15 @@ namespace {
 constexpr std::size_t kDenseSlack = 1024;
 // Compaction waits for at least this many tombstones.
 constexpr std::size_t kCompactAfter = 1024;
+
+// Grows by half, not by doubling: the registry is part of every object's
+// memory, and a doubled vector holds up to twice the room it needs.
+template <class T>
+void roomForOneMore(std::vector<T>& v)
+{
+    if (v.size() == v.capacity())
+        v.reserve(v.size() + v.size() / 2 + 16);
+}
 } // namespace
 
 std::uint32_t ObjectRegistry::find(Object const* object) const
@@ -35,8 +44,10 @@ void ObjectRegistry::place(Object* object, std::uint32_t i)
 std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
 {
     auto const i = static_cast<std::uint32_t>(fEntries.size());
+    roomForOneMore(fEntries);
     fEntries.push_back(reinterpret_cast<std::uintptr_t>(object) | flags);
     try {
+        roomForOneMore(fIds);
         fIds.push_back(0);
         place(object, i);
     } catch (...) {
@@ -162,8 +173,10 @@ void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
     }
     if (dense(id)) {
         auto const at = static_cast<std::size_t>(id);
-        if (at == fDense.size())
+        if (at == fDense.size()) {
+            roomForOneMore(fDense);
             fDense.push_back(i + 1); // the usual case: the next fresh id
+        }
         else if (at > fDense.size())
             fDense.resize(at + 1, 0);
         fDense[at] = i + 1;
