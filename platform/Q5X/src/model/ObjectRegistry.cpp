@@ -202,9 +202,10 @@ void ObjectRegistry::registerId(Object* object, std::int32_t id)
     else if ((fEntries[i] & kHasId) && fIds[i] == id)
         return;
     std::uint32_t const holder = entryOfId(id);
-    if (holder != kNone && holder != i)
+    if (holder != kNone && holder != i) {
         clearFlags(holder, kHasId); // may compact: find the object again
-    i = find(object);
+        i = find(object);
+    }
     if (fEntries[i] & kHasId)
         dropId(i);
     mapId(id, i);
