@@ -65,6 +65,18 @@ std::string checkAttribute(Property const& p, Q5X::Object const& v, Value const&
     return {};
 }
 
+// A list of numbers, duplicates and all; the oracle holds value indices.
+std::string checkNumbers(Q5X::SequenceRef const& list, Q5X::Deviant d, std::vector<int> const& indices)
+{
+    std::vector<int> got, want;
+    int const n = list->generic_size(d);
+    for (int i = 0; i < n; ++i)
+        got.push_back(static_cast<Q5X::Integer const*>(list->generic_at(d, i).value())->value());
+    for (int i : indices)
+        want.push_back(static_cast<int>(oracleValue(ValueType::Integer, i)));
+    return got == want ? std::string() : "holds " + listText(got) + ", expected " + listText(want);
+}
+
 // Every value of a state the oracle says d sees.
 std::string checkValues(Oracle const& oracle, Live& live, int di, int o)
 {
@@ -91,6 +103,8 @@ std::string checkValues(Oracle const& oracle, Live& live, int di, int o)
                 failure = "names " + std::to_string(got) + ", expected " + std::to_string(want.ref);
             else if (prop.optional && t.hasSingleValued(object, d, prop.id) != (got >= 0 && oracle.valid(di, got)))
                 failure = "has answers otherwise";
+        } else if (prop.kind == Kind::Numbers) {
+            failure = checkNumbers(t.getOnlyMultiValued(object, d, prop.id, false), d, want.list);
         } else {
             Q5X::SequenceRef const list = t.getOnlyMultiValued(object, d, prop.id, false);
             std::vector<int> got;

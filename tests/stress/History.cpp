@@ -10,7 +10,8 @@
 #include "Oracle.h"
 #include "Q5X/Exception.h"
 #include "Q5X/NSInterface/ModelIntf.h"
-#include "Q5X/standin/Models.h"
+#include "Q5X/standin/DeviantHooks.h"
+#include "kernel/containers/sequence/multi_index/PrimitiveRefs.h"
 
 namespace stress {
 
@@ -19,6 +20,7 @@ namespace {
 struct World {
     Oracle oracle;
     Live live;
+    std::size_t refused = 0; // writes a read-only deviant refused
 };
 
 Q5X::IntrospectiveMethods const& tableOf(Property const& p) { return *p.table; }
@@ -57,8 +59,52 @@ void setCreatedValues(Oracle& o, ClassEntry const& c, int made, Step const& s)
     }
 }
 
+// The id a Create step gives the factory: one past a gap above the
+// model's fresh ids, which then go on above it; so no object has it yet.
+std::int32_t givenId(Q5X::Model const& model)
+{
+    return model->getNextObjectId(model.getDeviant()).value() + 1000;
+}
+
+// The object the step makes: the oracle's index and the live handle, or a
+// divergence.
+std::string create(World& w, Step const& s, Q5X::Deviant d)
+{
+    Oracle& o = w.oracle;
+    Live& l = w.live;
+    ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+    Q5X::Model const model(l.models.back().get(), d);
+    bool const valued = s.via == Via::Typed && s.flag && c.valued.create;
+    bool const given = s.via == Via::NameAndId || s.via == Via::DottedNameAndId;
+    std::int32_t const id = given ? givenId(model) : 0;
+    int const made = o.create(s.deviant, s.object);
+    Q5X::ClassObject const h =
+        s.via != Via::Typed ? l.createByName(d, c.name, s.via, id)
+        : valued ? c.valued.create(model, classObjectAt(l, s.target, d), classObjectAt(l, s.second, d), s.position)
+                 : c.create(model);
+    if (!h.get())
+        return std::string("the factory made no ") + c.name;
+    if (h.getDeviant() != d)
+        return std::string("the ") + c.name + " was made for another deviant";
+    if (given && model->getObjectById(d, Q5X::Integer(id)).get() != h.get())
+        return std::string("the ") + c.name + " is not found under the id it was given";
+    l.index[h.get()] = static_cast<int>(l.objects.size());
+    l.objects.push_back(h);
+    if (valued)
+        setCreatedValues(o, c, made, s);
+    return {};
+}
+
+// A list element: an object in d, or one of the numbers.
+Q5X::Generic::Ref elementOf(World const& w, Property const& p, int target, Q5X::Deviant d)
+{
+    if (p.kind == Kind::Numbers)
+        return Q5X::makePrimitiveRef(Q5X::Integer(static_cast<std::int32_t>(oracleValue(ValueType::Integer, target))));
+    return elementRef(w.live.objects[static_cast<std::size_t>(target)].get(), d);
+}
+
 // The step on both sides; the text of a divergence, or empty.
-std::string apply(World& w, Step const& s)
+std::string applyBoth(World& w, Step const& s)
 {
     Oracle& o = w.oracle;
     Live& l = w.live;
@@ -80,9 +126,7 @@ std::string apply(World& w, Step const& s)
         l.transactions.clear();
         o = Oracle();
         o.newModel(s.flag);
-        l.models.push_back(standin::createModel(s.flag));
-        l.deviants.push_back(l.models.back()->getRootDeviant());
-        l.transactions.emplace_back();
+        l.startModel(s.flag);
         return {};
     }
     Q5X::Deviant const d = l.deviants[static_cast<std::size_t>(s.deviant)];
@@ -91,20 +135,8 @@ std::string apply(World& w, Step const& s)
                                                               : nullptr;
     try {
         switch (s.op) {
-        case Op::Create: {
-            ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
-            Q5X::Model const model(l.models.back().get(), d);
-            bool const valued = s.flag && c.valued.create;
-            int const made = o.create(s.deviant, s.object);
-            Q5X::ClassObject const h =
-                valued ? c.valued.create(model, classObjectAt(l, s.target, d), classObjectAt(l, s.second, d), s.position)
-                       : c.create(model);
-            l.index[h.get()] = static_cast<int>(l.objects.size());
-            l.objects.push_back(h);
-            if (valued)
-                setCreatedValues(o, c, made, s);
-            break;
-        }
+        case Op::Create:
+            return create(w, s, d);
         case Op::SetAttribute: {
             Property const& p = propertyOf(w, s);
             Value v;
@@ -135,9 +167,7 @@ std::string apply(World& w, Step const& s)
         case Op::Remove: {
             Property const& p = propertyOf(w, s);
             Q5X::SequenceRef const list = tableOf(p).getMultiValued(object, d, p.id, false);
-            Q5X::Generic::Ref const element =
-                s.op == Op::RemoveAt ? Q5X::Generic::Ref()
-                                     : elementRef(l.objects[static_cast<std::size_t>(s.target)].get(), d);
+            Q5X::Generic::Ref const element = s.op == Op::RemoveAt ? Q5X::Generic::Ref() : elementOf(w, p, s.target, d);
             if (s.op == Op::Add) {
                 o.add(s.deviant, s.object, s.property, s.target);
                 list->generic_add(d, element);
@@ -201,6 +231,10 @@ std::string apply(World& w, Step const& s)
             l.models.back()->removeDeviant(d);
             open.clear();
             break;
+        case Op::ReadOnly:
+            o.deviants[static_cast<std::size_t>(s.deviant)].readOnly = s.flag;
+            standin::setReadOnly(d, s.flag);
+            break;
         case Op::DestroyModel:
             break;
         }
@@ -210,12 +244,56 @@ std::string apply(World& w, Step const& s)
     return {};
 }
 
+bool writes(Op op)
+{
+    switch (op) {
+    case Op::Open:
+    case Op::Commit:
+    case Op::Abort:
+    case Op::NewDeviant:
+    case Op::RemoveDeviant:
+    case Op::DestroyModel:
+    case Op::ReadOnly:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A write through a read-only deviant raises, unless it would change
+// nothing there, and leaves every deviant as it was: the oracle takes the
+// step only to learn whether it changes anything, and goes back.
+std::string applyRefused(World& w, Step const& s)
+{
+    Oracle const kept = w.oracle;
+    std::string const failure = applyBoth(w, s);
+    auto const di = static_cast<std::size_t>(s.deviant);
+    bool const changes = w.oracle.objects.size() != kept.objects.size() ||
+                         w.oracle.deviants[di].own != kept.deviants[di].own;
+    w.oracle = kept;
+    if (failure.empty())
+        return changes ? std::string("a write through a read-only deviant did not raise") : std::string();
+    if (failure.find("deviant is not writable") == std::string::npos)
+        return failure;
+    ++w.refused;
+    return {};
+}
+
+std::string apply(World& w, Step const& s)
+{
+    if (s.op != Op::DestroyModel && w.oracle.deviants[static_cast<std::size_t>(s.deviant)].readOnly && writes(s.op))
+        return applyRefused(w, s);
+    return applyBoth(w, s);
+}
+
 // One step and the checks after it; false at the first divergence.
 bool take(World& w, Step const& s, Outcome& out)
 {
     ++out.steps;
     ++out.counts[s.op];
+    out.byName += s.op == Op::Create && s.via != Via::Typed;
     out.failure = apply(w, s);
+    out.refused = w.refused;
     if (out.failure.empty())
         out.failure = checkAll(w.oracle, w.live);
     return out.failure.empty();
@@ -289,7 +367,8 @@ std::string summary(Outcome const& out)
     std::string text = std::to_string(out.steps) + " steps:";
     for (auto const& [op, n] : out.counts)
         text += std::string(" ") + nameOf(op) + " " + std::to_string(n);
-    return text;
+    return text + "; created by name " + std::to_string(out.byName) + ", writes refused read-only " +
+           std::to_string(out.refused);
 }
 
 std::string report(std::uint64_t seed, std::vector<Step> const& steps, std::string const& failure)

@@ -16,6 +16,8 @@ struct Outcome {
     std::string failure;  // empty when every step agreed
     std::size_t steps = 0; // steps run, the failing one included
     std::map<Op, std::size_t> counts; // steps run, per operation
+    std::size_t byName = 0;           // creates through the factory
+    std::size_t refused = 0;          // writes a read-only deviant refused
     bool ok() const { return failure.empty(); }
 };
 

@@ -281,7 +281,7 @@ void Oracle::removeReference(int d, int o, int p)
 void Oracle::link(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
-    if (prop.kind == Kind::List)
+    if (prop.kind == Kind::List || prop.kind == Kind::Numbers)
         return;
     Property const& opposite = property(e, prop.oppositeProperty);
     if (opposite.kind == Kind::Container)
@@ -295,7 +295,7 @@ void Oracle::link(int d, int o, int p, int e)
 void Oracle::unlink(int d, int o, int p, int e)
 {
     Property const& prop = property(o, p);
-    if (prop.kind == Kind::List)
+    if (prop.kind == Kind::List || prop.kind == Kind::Numbers)
         return;
     Property const& opposite = property(e, prop.oppositeProperty);
     if (opposite.kind == Kind::Container) {
@@ -309,7 +309,10 @@ void Oracle::unlink(int d, int o, int p, int e)
 
 void Oracle::add(int d, int o, int p, int e)
 {
-    listAddWithout(d, o, p, e);
+    if (property(o, p).kind == Kind::Numbers)
+        write(d, o)[static_cast<std::size_t>(p)].list.push_back(e);
+    else
+        listAddWithout(d, o, p, e);
     link(d, o, p, e);
 }
 
@@ -318,7 +321,7 @@ void Oracle::insertAt(int d, int o, int p, int at, int e)
     std::vector<int>& list = write(d, o)[static_cast<std::size_t>(p)].list;
     if (at < 0 || at > static_cast<int>(list.size()))
         refuse("insert position out of range");
-    if (!contains(list, e))
+    if (property(o, p).kind == Kind::Numbers || !contains(list, e))
         list.insert(list.begin() + at, e);
     link(d, o, p, e);
 }
@@ -440,7 +443,23 @@ void Oracle::detach(int d, int o, bool removeFromContainer)
     if (removeFromContainer && c >= 0 && valid(d, c)) {
         auto const& props = schema()[static_cast<std::size_t>(objects[static_cast<std::size_t>(c)].cls)].properties;
         // It leaves the container's union of contained objects: every list
-        // and every single containment that holds it.
+        // and every single containment that holds it. The union's list
+        // parts take the container's write state for an object of their
+        // element class, whether they hold it or not; a single containment
+        // only when it holds it, unless a list holds its child too.
+        int const cls = objects[static_cast<std::size_t>(o)].cls;
+        std::vector<Value> const& seen = visible(d, c).values;
+        bool writes = false;
+        for (std::size_t p = 0; p < props.size(); ++p) {
+            bool const listPart = props[p].kind == Kind::Containment ||
+                                  (props[p].kind == Kind::SingleContainment && props[p].alsoListed);
+            writes = writes || (listPart && isA(cls, props[p].target)) ||
+                     (props[p].kind == Kind::SingleContainment && seen[p].ref == o);
+        }
+        if (!writes) {
+            write(d, o).back().ref = -1;
+            return;
+        }
         std::vector<Value>& held = write(d, c);
         for (std::size_t p = 0; p < props.size(); ++p) {
             if (props[p].kind == Kind::Containment)
@@ -570,16 +589,18 @@ void Oracle::abortOutermost(int d)
     restore(d, record);
 }
 
-bool Oracle::canUndo(int d) const
+bool Oracle::hasUndo(int d) const
 {
     OracleDeviant const& x = deviants.at(static_cast<std::size_t>(d));
     return x.valid && !x.record && !x.undoRecords.empty();
 }
 
+bool Oracle::canUndo(int d) const { return hasUndo(d) && !deviants.at(static_cast<std::size_t>(d)).readOnly; }
+
 void Oracle::undo(int d)
 {
     OracleDeviant& x = deviants.at(static_cast<std::size_t>(d));
-    if (!canUndo(d))
+    if (!hasUndo(d))
         refuse("nothing to undo");
     Record record = std::move(x.undoRecords.back());
     x.undoRecords.pop_back();

@@ -57,6 +57,7 @@ struct OracleDeviant {
     std::unordered_map<int, Slot> own;
     int depth = 0;
     bool abortOnly = false;
+    bool readOnly = false; // refuses every write
     std::optional<Record> record;
     std::vector<Record> undoRecords;
 };
@@ -104,6 +105,8 @@ public:
     bool commitOutermost(int d);
     void abandonInner(int d);
     void abortOutermost(int d);
+    // An undo step is there; it can be taken when the deviant takes writes.
+    bool hasUndo(int d) const;
     bool canUndo(int d) const;
     void undo(int d);
 

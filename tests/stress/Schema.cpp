@@ -45,6 +45,7 @@ enum : int {
     kModel,
     kNamespace,
     kApplication,
+    kValueType,
 };
 
 template <class X>
@@ -91,6 +92,14 @@ Property reference(char const* name, Q5X::IntrospectiveMethods const* table, uns
     return p;
 }
 
+// A single containment whose child the container's packaged elements list
+// as well.
+Property listedToo(Property p)
+{
+    p.alsoListed = true;
+    return p;
+}
+
 // The properties a class inherits from the package's Operation and
 // VLDataAttribute, read through those classes' tables.
 void addOperation(std::vector<Property>& ps)
@@ -103,7 +112,9 @@ void addOperation(std::vector<Property>& ps)
 
 void addDataAttribute(std::vector<Property>& ps)
 {
-    ps.push_back(attribute("QID", &vif::VLDataAttributeIntf::sIntrospectiveMethods, 1, ValueType::String));
+    auto const* t = &vif::VLDataAttributeIntf::sIntrospectiveMethods;
+    ps.push_back(attribute("QID", t, 1, ValueType::String));
+    ps.push_back(reference("Type", t, 2, Kind::OneWay, kValueType));
 }
 
 // The container every object has, last in every class.
@@ -225,7 +236,6 @@ std::vector<ClassEntry> build()
     addDataAttribute(parameter.properties);
     s.push_back(parameter);
 
-    // checksum (11), a list of integers, is left out.
     auto const* mo = &vif::ModelIntf::sIntrospectiveMethods;
     s.push_back({"Model",
                  &created<vlc::Model>,
@@ -241,14 +251,15 @@ std::vector<ClassEntry> build()
                   reference("runnable", mo, 10, Kind::Containment, kRunnable, "container"),
                   reference("sampleTime", mo, 14, Kind::List, kSampleTime),
                   reference("initialize", mo, 12, Kind::SingleContainment, kOperation, "container"),
-                  reference("terminate", mo, 13, Kind::SingleContainment, kOperation, "container", true)},
+                  reference("terminate", mo, 13, Kind::SingleContainment, kOperation, "container", true),
+                  {"checksum", mo, 11, Kind::Numbers, ValueType::Integer}},
                  {kModel}});
 
-    // Type (1) holds foundation value types, which the histories do not make.
     auto const* ns = &vif::NamespaceIntf::sIntrospectiveMethods;
     s.push_back({"Namespace",
                  &created<vlc::Namespace>,
-                 {reference("Parameter", ns, 2, Kind::Containment, kParameter, "container"),
+                 {reference("Type", ns, 1, Kind::Containment, kValueType, "container"),
+                  reference("Parameter", ns, 2, Kind::Containment, kParameter, "container"),
                   reference("DataStore", ns, 3, Kind::Containment, kDataStore, "container")},
                  {kNamespace}});
 
@@ -256,10 +267,16 @@ std::vector<ClassEntry> build()
     s.push_back({"Application",
                  &created<vlc::Application>,
                  {reference("Model", ap, 1, Kind::Containment, kModel, "container"),
-                  reference("GlobalNamespace", ap, 2, Kind::SingleContainment, kNamespace, "container"),
+                  listedToo(reference("GlobalNamespace", ap, 2, Kind::SingleContainment, kNamespace, "container")),
                   reference("Clock", ap, 3, Kind::Containment, kClock, "container"),
                   reference("Task", ap, 4, Kind::List, kTask)},
                  {kApplication}});
+
+    // The foundation's value types, which data attributes name and
+    // namespaces contain; the factory does not make them.
+    ClassEntry valueType{"ValueType", &created<Veltrane::metamodel::foundation::ValueType>, {}, {kValueType}};
+    valueType.byName = false;
+    s.push_back(valueType);
 
     for (ClassEntry& c : s)
         c.properties.push_back(container());

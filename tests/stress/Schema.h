@@ -20,6 +20,7 @@ enum class Kind {
     Containment, // multi-valued; the element's container is the other end
     SingleContainment, // single-valued; the child's container is the other end
     Container,   // the runtime's container reference, kept by containments
+    Numbers,     // multi-valued list of integers; keeps duplicates
 };
 
 enum class ValueType { Real, Integer, Boolean, String, Mode };
@@ -34,10 +35,14 @@ struct Property {
     int target = -1;                  // class index of the referenced objects
     char const* opposite = nullptr;   // bidirectional ends: the other end's name
     bool optional = false;            // single references: has asks the value
+    bool alsoListed = false;          // single containment: the child is in a list of the container too
     // Filled from opposite when the schema is built.
     int oppositeClass = -1;
     int oppositeProperty = -1;
-    bool multi() const { return kind == Kind::MultiEnd || kind == Kind::Containment || kind == Kind::List; }
+    bool multi() const
+    {
+        return kind == Kind::MultiEnd || kind == Kind::Containment || kind == Kind::List || kind == Kind::Numbers;
+    }
     bool reference() const { return kind != Kind::Attribute; }
 };
 
@@ -57,6 +62,7 @@ struct ClassEntry {
     std::vector<Property> properties;
     std::vector<int> kinds; // class indices this class is an instance of, itself first
     ValuedCreate valued = {};
+    bool byName = true; // the factory makes it from its name
 };
 
 std::vector<ClassEntry> const& schema();

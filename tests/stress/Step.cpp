@@ -12,7 +12,9 @@ namespace {
 char const* const kOpNames[] = {"Create",  "SetAttribute", "RemoveAttribute", "SetReference", "RemoveReference",
                                 "Add",     "InsertAt",     "RemoveAt",        "Remove",       "Destroy",
                                 "Open",    "Commit",       "Abort",           "Undo",         "NewDeviant",
-                                "RemoveDeviant", "DestroyModel"};
+                                "RemoveDeviant", "DestroyModel", "ReadOnly"};
+char const* const kViaNames[] = {"Typed",      "Name",       "NameAndText",      "NameAndId",
+                                 "DottedName", "DottedNameAndText", "DottedNameAndId"};
 
 bool liveDeviant(Oracle const& o, int d)
 {
@@ -26,9 +28,12 @@ bool seenObject(Oracle const& o, int d, int object)
            o.objects[static_cast<std::size_t>(object)].model == o.currentModel() && o.valid(d, object);
 }
 
-// A target the deviant sees, of the class the reference takes.
+// A target the deviant sees, of the class the reference takes; for a list
+// of numbers, the index of one of the values.
 bool fits(Oracle const& o, int d, Property const& prop, int target)
 {
+    if (prop.kind == Kind::Numbers)
+        return target >= 0 && target < valueCount(ValueType::Integer);
     return seenObject(o, d, target) && isA(o.objects[static_cast<std::size_t>(target)].cls, prop.target);
 }
 
@@ -46,7 +51,10 @@ std::string describe(Step const& s)
     std::string text = std::string("{Op::") + kOpNames[static_cast<int>(s.op)] + ", " + std::to_string(s.deviant) +
                        ", " + std::to_string(s.object) + ", " + std::to_string(s.property) + ", " +
                        std::to_string(s.target) + ", " + std::to_string(s.position) + ", " +
-                       (s.flag ? "true" : "false") + ", " + std::to_string(s.second) + "}";
+                       (s.flag ? "true" : "false") + ", " + std::to_string(s.second);
+    if (s.via != Via::Typed)
+        text += std::string(", Via::") + kViaNames[static_cast<int>(s.via)];
+    text += "}";
     return text;
 }
 
@@ -62,6 +70,8 @@ bool applicable(Step const& s, Oracle const& o)
         if (s.object < 0 || s.object >= static_cast<int>(schema().size()))
             return false;
         ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+        if (s.via != Via::Typed)
+            return c.byName;
         if (!s.flag || !c.valued.create)
             return true;
         int const targets[] = {s.target, s.second};
@@ -78,16 +88,18 @@ bool applicable(Step const& s, Oracle const& o)
         return true;
     }
     case Op::Open:
-        return true;
+        return !d.readOnly;
     case Op::Commit:
     case Op::Abort:
         return d.depth > 0;
     case Op::Undo:
-        return o.canUndo(s.deviant);
+        return o.hasUndo(s.deviant);
     case Op::NewDeviant:
         return true;
     case Op::RemoveDeviant:
         return !d.root;
+    case Op::ReadOnly:
+        return !d.root && d.depth == 0;
     case Op::Destroy:
         return seenObject(o, s.deviant, s.object);
     default:
@@ -120,7 +132,7 @@ bool applicable(Step const& s, Oracle const& o)
             return false;
         auto const& list = listOf(o, s.deviant, s.object, s.property);
         return s.position >= 0 && s.position < static_cast<int>(list.size()) &&
-               seenObject(o, s.deviant, list[static_cast<std::size_t>(s.position)]);
+               (prop.kind == Kind::Numbers || seenObject(o, s.deviant, list[static_cast<std::size_t>(s.position)]));
     }
     default:
         return false;
@@ -158,13 +170,14 @@ Step draft(Oracle const& o, std::mt19937_64& rng, int d, std::vector<int> const&
         {Op::RemoveAt, 5},
         {Op::Remove, 5},
         {Op::Destroy, population > 10 ? 8 : 3},
-        {Op::Open, dev.depth < 3 ? 6 : 0},
+        {Op::Open, dev.depth < 3 && !dev.readOnly ? 6 : 0},
         {Op::Commit, dev.depth > 0 ? 6 : 0},
         {Op::Abort, dev.depth > 0 ? 2 : 0},
-        {Op::Undo, o.canUndo(d) ? 4 : 0},
+        {Op::Undo, o.hasUndo(d) ? 4 : 0},
         {Op::NewDeviant, children < 3 ? 2 : 0},
         {Op::RemoveDeviant, children > 0 ? 1 : 0},
         {Op::DestroyModel, 0},
+        {Op::ReadOnly, !dev.root && dev.depth == 0 ? (dev.readOnly ? 4 : 1) : 0},
     };
     int total = 0;
     for (Weighted const& w : table)
@@ -187,6 +200,9 @@ Step draft(Oracle const& o, std::mt19937_64& rng, int d, std::vector<int> const&
     if (op == Op::Create) {
         s.object = pick(rng, static_cast<int>(schema().size()));
         ClassEntry const& c = schema()[static_cast<std::size_t>(s.object)];
+        // One in three through the factory, each of its ways alike.
+        if (c.byName && pick(rng, 3) == 0)
+            s.via = static_cast<Via>(1 + pick(rng, static_cast<int>(Via::DottedNameAndId)));
         int* const targets[] = {&s.target, &s.second};
         int next = 0;
         s.position = pick(rng, 2);
@@ -225,6 +241,8 @@ Step draft(Oracle const& o, std::mt19937_64& rng, int d, std::vector<int> const&
             candidates.push_back(x);
     if (!candidates.empty())
         s.target = pickFrom(rng, candidates);
+    if (prop.kind == Kind::Numbers)
+        s.target = pick(rng, valueCount(ValueType::Integer));
     if (op == Op::SetReference && pick(rng, 10) == 0)
         s.target = -1;
     if (prop.multi()) {

@@ -62,6 +62,43 @@ TEST(History, ACycleOfFunctionPortsDestroyedInAChildAndUndone)
     EXPECT_EQ(out.steps, steps.size()) << "every step applies";
 }
 
+// A fixed history over the factory, the checksum list, value types and a
+// read-only child: a model made by its dotted name under a given id, with
+// a duplicate number; in a child's transaction a value type, a parameter
+// naming it and a namespace containing it, all by name; then the child,
+// read-only, refuses a remove, a create and an undo, and takes the undo
+// once writable again.
+TEST(History, FactoryChecksumValueTypesAndAReadOnlyChild)
+{
+    constexpr int kParameter = 9, kModel = 10, kNamespace = 11, kValueType = 13;
+    constexpr int kChecksum = 13, kParameterType = 1, kNamespaceTypes = 0;
+    std::vector<Step> const steps = {
+        {Op::DestroyModel, -1, -1, -1, -1, 0, true},
+        {Op::Create, 0, kModel, -1, -1, 0, false, -1, Via::DottedNameAndId},
+        {Op::Add, 0, 0, kChecksum, 1},
+        {Op::Add, 0, 0, kChecksum, 1},
+        {Op::InsertAt, 0, 0, kChecksum, 0, 1},
+        {Op::NewDeviant, 0, -1, -1, -1, 0, true},
+        {Op::Open, 1},
+        {Op::Create, 1, kValueType},
+        {Op::Create, 1, kParameter, -1, -1, 0, false, -1, Via::Name},
+        {Op::SetReference, 1, 2, kParameterType, 1},
+        {Op::Create, 1, kNamespace, -1, -1, 0, false, -1, Via::NameAndText},
+        {Op::Add, 1, 3, kNamespaceTypes, 1},
+        {Op::Commit, 1},
+        {Op::ReadOnly, 1, -1, -1, -1, 0, true},
+        {Op::Remove, 1, 0, kChecksum, 1},
+        {Op::Create, 1, kParameter, -1, -1, 0, false, -1, Via::DottedName},
+        {Op::Undo, 1},
+        {Op::ReadOnly, 1, -1, -1, -1, 0, false},
+        {Op::Undo, 1},
+    };
+    Outcome const out = replay(steps);
+    EXPECT_TRUE(out.ok()) << out.failure;
+    EXPECT_EQ(out.steps, steps.size()) << "every step applies";
+    EXPECT_EQ(out.refused, 3u);
+}
+
 // The long run: only when asked for through the environment.
 TEST(History, LongRun)
 {
