@@ -99,6 +99,51 @@ TEST(History, FactoryChecksumValueTypesAndAReadOnlyChild)
     EXPECT_EQ(out.refused, 3u);
 }
 
+// A child destroys its own copy of an object whose container, read through
+// the root, no longer holds it. The container is copied into the child only
+// where a list part of its union takes the write anyway: an operation's
+// model is not (a root change to it stays visible in the child), a global
+// namespace's application is (its packaged elements list the namespace
+// too), so the child no longer sees the root's next change to it.
+TEST(History, ADestroyInAChildWhoseContainerLetGoInTheRoot)
+{
+    constexpr int kDataStore = 4, kOperation = 8, kModel = 10, kNamespace = 11, kApplication = 12, kParameter = 9;
+    constexpr int kInitialize = 11, kGlobalDataStore = 3, kBody = 0;
+    constexpr int kModels = 0, kGlobalNamespace = 1, kNamespaceParameters = 1;
+    std::vector<std::vector<Step>> const histories = {
+        {
+            {Op::DestroyModel, -1, -1, -1, -1, 0, false},
+            {Op::Create, 0, kModel},
+            {Op::Create, 0, kOperation},
+            {Op::Create, 0, kDataStore},
+            {Op::SetReference, 0, 0, kInitialize, 1},
+            {Op::NewDeviant, 0, -1, -1, -1, 0, false},
+            {Op::SetAttribute, 1, 1, kBody, -1, 1},
+            {Op::Destroy, 0, 1},
+            {Op::Destroy, 1, 1},
+            {Op::Add, 0, 0, kGlobalDataStore, 2},
+        },
+        {
+            {Op::DestroyModel, -1, -1, -1, -1, 0, false},
+            {Op::Create, 0, kApplication},
+            {Op::Create, 0, kNamespace},
+            {Op::Create, 0, kModel},
+            {Op::SetReference, 0, 0, kGlobalNamespace, 1},
+            {Op::NewDeviant, 0, -1, -1, -1, 0, false},
+            {Op::Create, 1, kParameter},
+            {Op::Add, 1, 1, kNamespaceParameters, 3},
+            {Op::Destroy, 0, 1},
+            {Op::Destroy, 1, 1},
+            {Op::Add, 0, 0, kModels, 2},
+        },
+    };
+    for (std::vector<Step> const& steps : histories) {
+        Outcome const out = replay(steps);
+        EXPECT_TRUE(out.ok()) << out.failure;
+        EXPECT_EQ(out.steps, steps.size()) << "every step applies";
+    }
+}
+
 // The long run: only when asked for through the environment.
 TEST(History, LongRun)
 {
