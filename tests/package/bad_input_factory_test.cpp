@@ -143,42 +143,45 @@ TEST(BadInputFactory, NamesOfNoClassAndNoValueTypeMakeNothing)
 }
 
 // A value type's text the runtime cannot read raises its refusal, naming
-// the dotted type also for the short name, and nothing changes.
+// the dotted type also for the short name, and nothing changes. A lone
+// surrogate is refused too, not read as a replacement character.
 TEST(BadInputFactory, ValueTypesWithTextsTheyCannotReadRaise)
 {
     struct Row {
         char const* name;
-        std::string text;
+        std::u16string text;
         std::string type;
     };
     std::string const mode = dotted("SampleTimeMode");
     Row const rows[] = {
-        {"SampleTimeMode", "", mode},
-        {"SampleTimeMode", "continuous", mode},
-        {"SampleTimeMode", " PERIODIC", mode},
-        {"SampleTimeMode", std::string("PERIODIC\0", 9), mode},
-        {"SampleTimeMode", "1", mode},
-        {"SampleTimeMode", "05", mode},
-        {"Veltrane.metamodel.vlcomponent.SampleTimeMode", "Veltrane.metamodel.vlcomponent.SampleTimeMode.PERIODIC",
+        {"SampleTimeMode", u"", mode},
+        {"SampleTimeMode", u"continuous", mode},
+        {"SampleTimeMode", u" PERIODIC", mode},
+        {"SampleTimeMode", std::u16string(u"PERIODIC\0", 9), mode},
+        {"SampleTimeMode", u"1", mode},
+        {"SampleTimeMode", u"05", mode},
+        {"Veltrane.metamodel.vlcomponent.SampleTimeMode", u"Veltrane.metamodel.vlcomponent.SampleTimeMode.PERIODIC",
          mode},
-        {"Q5X.Integer", "", "Q5X.Integer"},
-        {"Q5X.Integer", "x", "Q5X.Integer"},
-        {"Q5X.Integer", "2147483648", "Q5X.Integer"},
-        {"Q5X.Integer", "-2147483649", "Q5X.Integer"},
-        {"Q5X.Integer", std::string("7\0x", 3), "Q5X.Integer"},
-        {"Q5X.Integer", "7 ", "Q5X.Integer"},
-        {"Q5X.Real", "", "Q5X.Real"},
-        {"Q5X.Real", "one", "Q5X.Real"},
-        {"Q5X.Real", "1.5x", "Q5X.Real"},
-        {"Q5X.Boolean", "", "Q5X.Boolean"},
-        {"Q5X.Boolean", "yes", "Q5X.Boolean"},
-        {"Q5X.Boolean", "TRUE ", "Q5X.Boolean"},
+        {"Q5X.Integer", u"", "Q5X.Integer"},
+        {"Q5X.Integer", u"x", "Q5X.Integer"},
+        {"Q5X.Integer", u"2147483648", "Q5X.Integer"},
+        {"Q5X.Integer", u"-2147483649", "Q5X.Integer"},
+        {"Q5X.Integer", std::u16string(u"7\0x", 3), "Q5X.Integer"},
+        {"Q5X.Integer", u"7 ", "Q5X.Integer"},
+        {"Q5X.Real", u"", "Q5X.Real"},
+        {"Q5X.Real", u"one", "Q5X.Real"},
+        {"Q5X.Real", u"1.5x", "Q5X.Real"},
+        {"Q5X.Boolean", u"", "Q5X.Boolean"},
+        {"Q5X.Boolean", u"yes", "Q5X.Boolean"},
+        {"Q5X.Boolean", u"TRUE ", "Q5X.Boolean"},
+        {"Q5X.String", u"a" + std::u16string(1, char16_t(0xD800)) + u"b", "Q5X.String"},
+        {"Q5X.Integer", u"7" + std::u16string(1, char16_t(0xDC00)), "Q5X.Integer"},
     };
     LinkedWorld const w;
     for (Row const& r : rows)
         for (Deviant const d : {w.root(), w.deviant("readOnly")}) {
-            SCOPED_TRACE(std::string(r.name) + " from \"" + r.text + "\"");
-            String const text(std::u16string(r.text.begin(), r.text.end()));
+            String const text(r.text);
+            SCOPED_TRACE(std::string(r.name) + " from \"" + text.to_string() + "\"");
             int const objects = w.home()->getObjects(w.root()).size();
             testsupport::expectRefusedUnchanged(
                 w, [&] { w.factory("factory")->createFromString(d, String(r.name), text); },

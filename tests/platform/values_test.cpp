@@ -246,6 +246,21 @@ TEST(ValueObjectFactory, UnknownTypeAndUnparsableTextRaise)
     EXPECT_THROW(ValueObjectFactory::create("Q5X.Unknown", BRIX::any(Integer(1))), Q5X::Exception);
 }
 
+// Read with a replacement character, the value would hold another text.
+TEST(ValueObjectFactory, ATextWithALoneSurrogateIsRefusedRatherThanAltered)
+{
+    for (char16_t lone : {char16_t(0xD800), char16_t(0xDFFF)})
+        for (char const* type : {"Q5X.String", "Q5X.Integer"}) {
+            SCOPED_TRACE(type);
+            EXPECT_THROW(ValueObjectFactory::createFromString(type, String(u"1" + std::u16string(1, lone))),
+                         Q5X::Exception);
+        }
+    EXPECT_EQ(BRIX::any_cast<String>(ValueObjectFactory::createFromString("Q5X.String", String(u"a\U0001F600b"))
+                                         .get()
+                                         ->value()),
+              String(u"a\U0001F600b"));
+}
+
 TEST(ValueObjectFactory, KnowsTheBuiltInValueTypesOnly)
 {
     for (char const* type : {"Q5X.String", "Q5X.Integer", "Q5X.Real", "Q5X.Boolean"})

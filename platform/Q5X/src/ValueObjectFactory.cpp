@@ -76,9 +76,11 @@ ValueObject ValueObjectFactory::create(std::string const& type)
     return create(type, typeNamed(type).defaultConstruct());
 }
 
+// The text is read as UTF-16: one that is no valid UTF-16 (a lone
+// surrogate) is refused rather than read with a replacement character.
 ValueObject ValueObjectFactory::createFromString(std::string const& type, String const& text)
 {
-    BRIX::any value = typeNamed(type).convertFromString(text.to_string());
+    BRIX::any value = typeNamed(type).convertFromUString(text.utf16());
     if (value.empty())
         raiseTextAt("q5x/kernel/ValueObjectFactory", 80, "cannot convert text to " + type);
     return create(type, value);
