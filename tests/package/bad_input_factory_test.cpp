@@ -248,9 +248,9 @@ TEST(BadInputFactory, FactoriesAndDeviantsThatCannotCreate)
     };
     std::vector<std::string> const nullRef = {testsupport::kNullRef};
     std::vector<std::string> const gone = {"object accessed after its model has been destroyed"};
-    std::vector<std::string> const removed = {"removed"};
+    // The null deviant is refused as no live deviant, with the same text.
+    std::vector<std::string> const removed = {"object accessed after its deviant has been removed"};
     std::vector<std::string> const readOnly = {"deviant is not writable"};
-    std::vector<std::string> const noDeviant = {"no deviant given", "deviant"};
     Row const rows[] = {
         {"null", "root", {kRaises, nullRef}, {kRaises, nullRef}, {kRaises, nullRef}, {kRaises, nullRef},
          {kRaises, nullRef}, {kRaises, nullRef}},
@@ -261,8 +261,8 @@ TEST(BadInputFactory, FactoriesAndDeviantsThatCannotCreate)
         {"factory", "removed", {kRaises, removed}, {kRaises, removed}, {kRaises, removed}, {kValue},
          {kRaises, removed}, {kEmpty}},
         {"factory", "readOnly", {kRaises, readOnly}, {kRaises, readOnly}, {kValue}, {kValue}, {kEmpty}, {kEmpty}},
-        {"factory", "null", {kRaises, noDeviant}, {kRaises, noDeviant}, {kRaises, noDeviant}, {kValue},
-         {kRaises, noDeviant}, {kEmpty}},
+        {"factory", "null", {kRaises, removed}, {kRaises, removed}, {kRaises, removed}, {kValue},
+         {kRaises, removed}, {kEmpty}},
     };
     struct Name {
         char const* name;
