@@ -75,4 +75,34 @@ TEST(SampleTimePool, ACellIsReusedOnlyWhenIdentityAndStateAreGone)
     EXPECT_EQ(pool().slabCount(), slabs);
 }
 
+// Freed cells scattered over several slabs are taken again before any new
+// slab, and neither the freed cells' bookkeeping nor their reuse touches the
+// objects around them.
+TEST(SampleTimePool, FreedCellsAreTakenAgainAndTheirNeighboursKeepTheirValues)
+{
+    std::size_t const slabs = pool().slabCount();
+    {
+        World w(false);
+        std::vector<SampleTime> objects;
+        for (int i = 0; i < 1000; ++i)
+            objects.push_back(SampleTime::create(w.model, i));
+        std::size_t const held = pool().slabCount();
+        EXPECT_GE(held, slabs + 3) << "the objects span several slabs";
+        for (std::size_t i = 0; i < objects.size(); i += 2) {
+            objects[i]->destroy(w.root);
+            objects[i] = SampleTime();
+        }
+        std::vector<SampleTime> again;
+        for (int i = 0; i < 500; ++i)
+            again.push_back(SampleTime::create(w.model, 5000 + i));
+        EXPECT_EQ(pool().slabCount(), held) << "every new object took a freed cell";
+        for (std::size_t i = 1; i < objects.size(); i += 2)
+            EXPECT_EQ(objects[i]->getPeriod(w.root).value(), static_cast<double>(i));
+        for (std::size_t i = 0; i < again.size(); ++i)
+            EXPECT_EQ(again[i]->getPeriod(w.root).value(), 5000.0 + static_cast<double>(i));
+        w.model->destroyModel();
+    }
+    EXPECT_EQ(pool().slabCount(), slabs);
+}
+
 } // namespace sampletime_pool_test

@@ -1,5 +1,6 @@
 #include "kernel/identity/ObjectPool.h"
 
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,7 +26,10 @@ constexpr std::uint16_t kNoCell = 0xffff;
 constexpr std::size_t roundUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 } // namespace
 
-// The header at a slab's base; its cell bookkeeping follows it.
+// The header at a slab's base; a byte per cell (its parts in use) follows
+// it. A free cell holds the next free cell's number in its last bytes, where
+// a stale read of a freed object (its vtable pointer first) is least likely,
+// so that a release touches no bookkeeping line beyond the parts byte.
 struct ObjectPool::Slab {
     Slab* next = nullptr; // in the open list
     Slab* prev = nullptr;
@@ -35,12 +39,15 @@ struct ObjectPool::Slab {
     std::uint16_t freeHead = kNoCell;
 
     unsigned char* parts() { return reinterpret_cast<unsigned char*>(this + 1); }
-    std::uint16_t* links(std::size_t cells)
-    {
-        return reinterpret_cast<std::uint16_t*>(parts() + roundUp(cells, alignof(std::uint16_t)));
-    }
     char* base() { return reinterpret_cast<char*>(this); }
 };
+
+char* ObjectPool::cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
+
+std::uint16_t* ObjectPool::linkOf(char* cell) const
+{
+    return reinterpret_cast<std::uint16_t*>(cell + fCellSize - sizeof(std::uint16_t));
+}
 
 void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign)
 {
@@ -49,12 +56,12 @@ void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std:
     fStateSize = stateSize;
     fStateOffset = roundUp(identitySize, align);
     fCellSize = roundUp(fStateOffset + stateSize, alignof(void*));
-    // As many cells as fit behind the header and its bookkeeping.
-    fCells = (kSlabSize - sizeof(Slab)) / (fCellSize + 3);
+    // As many cells as fit behind the header and its parts bytes.
+    fCells = (kSlabSize - sizeof(Slab)) / (fCellSize + 1);
     while (fCells > 0) {
         // Cells start on a pair of cache lines, which the hardware fetches
         // together: a cell of 128 bytes is then one such pair.
-        fFirstCell = roundUp(sizeof(Slab) + roundUp(fCells, 2) + 2 * fCells, 128);
+        fFirstCell = roundUp(sizeof(Slab) + fCells, 128);
         if (fFirstCell + fCells * fCellSize <= kSlabSize)
             break;
         --fCells;
@@ -117,7 +124,7 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
     std::size_t cell;
     if (slab->freeHead != kNoCell) {
         cell = slab->freeHead;
-        slab->freeHead = slab->links(fCells)[cell];
+        std::memcpy(&slab->freeHead, linkOf(cellAt(slab, cell)), sizeof slab->freeHead);
     } else {
         cell = slab->untouched++;
     }
@@ -131,7 +138,7 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
         slab->next = slab->prev = nullptr;
         slab->open = false;
     }
-    char* at = slab->base() + fFirstCell + cell * fCellSize;
+    char* at = cellAt(slab, cell);
     QZ_UNPOISON(at, fIdentitySize);
     fPending = at + fStateOffset;
     fPendingSlab = slab;
@@ -157,12 +164,15 @@ void ObjectPool::releasePart(Slab* slab, std::size_t cell, unsigned char part) n
     parts = static_cast<unsigned char>(parts & ~part);
     if (parts != 0)
         return;
-    QZ_POISON(slab->base() + fFirstCell + cell * fCellSize, fCellSize);
+    char* const at = cellAt(slab, cell);
+    QZ_POISON(at, fCellSize);
     if (--slab->live == 0) {
         releaseSlab(slab);
         return;
     }
-    slab->links(fCells)[cell] = slab->freeHead;
+    std::uint16_t* const link = linkOf(at);
+    QZ_UNPOISON(link, sizeof *link);
+    std::memcpy(link, &slab->freeHead, sizeof *link);
     slab->freeHead = static_cast<std::uint16_t>(cell);
     if (!slab->open) {
         slab->next = fOpen;

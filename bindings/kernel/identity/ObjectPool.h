@@ -41,6 +41,8 @@ private:
     Slab* freshSlab();
     void releaseSlab(Slab* slab) noexcept;
     void releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept;
+    char* cellAt(Slab* slab, std::size_t cell) const;
+    std::uint16_t* linkOf(char* cell) const; // of a free cell
 
     void configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign);
 
