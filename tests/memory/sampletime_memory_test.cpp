@@ -12,6 +12,7 @@
 #include "Q5X/Transaction.h"
 #include "Q5X/standin/Models.h"
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 
 namespace sampletime_memory_test {
 
@@ -93,10 +94,13 @@ TEST(SampleTimeMemory, DestroyingTheModelGivesBackWhatItsObjectsHeld)
 }
 
 // A copy on write that the runtime cannot take is freed: here the child's
-// state table fails to grow, on the allocation after the copy's.
+// state table fails to grow (the copy itself takes a cell of the pool, no
+// heap). A copy left behind would keep its cell, and so its slab.
 TEST(SampleTimeMemory, ACopyTheRuntimeCannotTakeIsFreed)
 {
     warmUp();
+    Q5X::ObjectPool const& pool = vlc::NSImplementation::SampleTimeDeviantImpl::pool();
+    std::size_t const slabs = pool.slabCount();
     Model const model = standin::createModel(false);
     Deviant const child = model->createDeviant(false);
     std::vector<SampleTime> objects;
@@ -106,7 +110,7 @@ TEST(SampleTimeMemory, ACopyTheRuntimeCannotTakeIsFreed)
     int failed = 0;
     for (SampleTime const& s : objects) {
         std::int64_t const live = qzbench::liveBytes();
-        qzbench::failAllocation(2);
+        qzbench::failAllocation(1);
         try {
             s->setPeriod(child, 2.0);
         } catch (std::bad_alloc const&) {
@@ -117,7 +121,9 @@ TEST(SampleTimeMemory, ACopyTheRuntimeCannotTakeIsFreed)
         qzbench::failAllocation(0);
     }
     EXPECT_GT(failed, 0) << "the table grew at least once";
+    objects.clear();
     model->destroyModel();
+    EXPECT_EQ(pool.slabCount(), slabs);
 }
 
 } // namespace sampletime_memory_test

@@ -1,7 +1,7 @@
 // Where sample times live: an identity and the state made right after it
-// share one cell of the class's pool; other states come from the heap; a
-// cell is reused only once both its parts are gone, and the last object
-// takes the pool's slabs with it.
+// share one cell of the class's pool; copies and snapshots take cells of
+// their own; a cell is reused only once its parts are gone, and the last
+// object takes the pool's slabs with it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +20,7 @@ Q5X::ObjectPool& pool() { return SampleTimeDeviantImpl::pool(); }
 
 std::uintptr_t address(void const* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-TEST(SampleTimePool, TheRootStateLiesBehindItsIdentityAndCopiesComeFromTheHeap)
+TEST(SampleTimePool, TheRootStateLiesBehindItsIdentityAndCopiesTakeCellsOfTheirOwn)
 {
     std::size_t const slabs = pool().slabCount();
     {
@@ -33,17 +33,26 @@ TEST(SampleTimePool, TheRootStateLiesBehindItsIdentityAndCopiesComeFromTheHeap)
         EXPECT_GT(gap, 0u);
         EXPECT_LE(gap, sizeof(vlc::NSImplementation::SampleTimeImpl) + alignof(SampleTimeDeviantImpl));
 
+        // Not behind the identity: that room is the root state's.
+        auto const ownCell = [&](ObjectIntf const* state) {
+            return pool().holds(state) && state != rootState;
+        };
         s->setPeriod(w.child, 2.0);
-        EXPECT_FALSE(pool().holds(World::stateIn(s, w.child))) << "a copy on write";
+        ObjectIntf* const childState = World::stateIn(s, w.child);
+        EXPECT_TRUE(ownCell(childState)) << "a copy on write";
+        ObjectIntf* snapshot = nullptr;
         {
             Q5X::Transaction t(w.root);
             s->setPeriod(w.root, 3.0);
-            EXPECT_FALSE(pool().holds(World::snapshotIn(s, w.root))) << "an undo snapshot";
+            snapshot = World::snapshotIn(s, w.root);
+            EXPECT_TRUE(ownCell(snapshot)) << "an undo snapshot";
+            EXPECT_NE(snapshot, childState);
             t.commit();
         }
         Q5X::Transaction::undo(w.root);
-        EXPECT_FALSE(pool().holds(World::stateIn(s, w.root))) << "the snapshot handed back";
+        EXPECT_EQ(World::stateIn(s, w.root), snapshot) << "the snapshot handed back";
         EXPECT_EQ(s->getPeriod(w.root).value(), 1.0);
+        EXPECT_EQ(s->getPeriod(w.child).value(), 2.0);
         w.model->destroyModel();
     }
     EXPECT_EQ(pool().slabCount(), slabs);

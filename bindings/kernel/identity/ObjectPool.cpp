@@ -113,13 +113,8 @@ void ObjectPool::releaseSlab(Slab* slab) noexcept
     ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));
 }
 
-void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
+ObjectPool::Cell ObjectPool::takeCell(unsigned char part)
 {
-    if (fIdentitySize == 0)
-        configure(size, stateSize, stateAlign);
-    if (size != fIdentitySize || stateSize != fStateSize || fCells == 0)
-        return ::operator new(size);
-
     Slab* slab = fOpen ? fOpen : freshSlab();
     std::size_t cell;
     if (slab->freeHead != kNoCell) {
@@ -129,7 +124,7 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
         cell = slab->untouched++;
     }
     ++slab->live;
-    slab->parts()[cell] = kIdentityPart;
+    slab->parts()[cell] = part;
     if (slab->freeHead == kNoCell && slab->untouched == fCells) {
         // Full: out of the open list.
         fOpen = slab->next;
@@ -138,24 +133,41 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
         slab->next = slab->prev = nullptr;
         slab->open = false;
     }
-    char* at = cellAt(slab, cell);
-    QZ_UNPOISON(at, fIdentitySize);
-    fPending = at + fStateOffset;
-    fPendingSlab = slab;
-    fPendingCell = cell;
-    return at;
+    return {slab, cell, cellAt(slab, cell)};
+}
+
+void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
+{
+    if (fIdentitySize == 0)
+        configure(size, stateSize, stateAlign);
+    if (size != fIdentitySize || stateSize != fStateSize || fCells == 0)
+        return ::operator new(size);
+
+    Cell const c = takeCell(kIdentityPart);
+    QZ_UNPOISON(c.at, fIdentitySize);
+    fPending = c.at + fStateOffset;
+    fPendingSlab = c.slab;
+    fPendingCell = c.cell;
+    return c.at;
 }
 
 void* ObjectPool::allocateState(std::size_t size)
 {
-    if (fPending && size == fStateSize) {
+    if (size != fStateSize || fCells == 0)
+        return ::operator new(size);
+    if (fPending) {
         void* p = fPending;
         fPending = nullptr;
         fPendingSlab->parts()[fPendingCell] |= kStatePart;
         QZ_UNPOISON(p, fStateSize);
         return p;
     }
-    return ::operator new(size);
+    // A copy or an undo snapshot: a cell of its own, its identity room
+    // unused; cheaper than the heap, and freed with the cell's rules.
+    Cell const c = takeCell(kStatePart);
+    char* p = c.at + fStateOffset;
+    QZ_UNPOISON(p, fStateSize);
+    return p;
 }
 
 void ObjectPool::releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept

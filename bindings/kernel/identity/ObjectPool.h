@@ -4,8 +4,10 @@
 // after an identity (its root state, or its first state where it was created
 // in another deviant) takes that room, so a read that goes from the identity
 // to its state touches one block, and objects made together lie together.
-// Any other state (copies, undo snapshots, a state made again) comes from the
-// ordinary heap.
+// Any other state of the class's size (copies, undo snapshots, a state made
+// again) takes a cell of its own, its identity room unused: a slab's bump or
+// free list is far cheaper than the heap for the many copies a transaction
+// makes. Until the first identity fixes the sizes, everything takes the heap.
 //
 // A cell is free once both its identity and its state are gone; a slab goes
 // back to the heap with its last cell. No locks: objects are used by one
@@ -36,9 +38,15 @@ public:
 
 private:
     struct Slab;
+    struct Cell {
+        Slab* slab;
+        std::size_t cell;
+        char* at;
+    };
 
     Slab* slabOf(void const* p) const;
     Slab* freshSlab();
+    Cell takeCell(unsigned char part);
     void releaseSlab(Slab* slab) noexcept;
     void releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept;
     char* cellAt(Slab* slab, std::size_t cell) const;
