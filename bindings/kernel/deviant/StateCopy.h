@@ -70,10 +70,20 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
                              Deviant sourceDeviant)
 {
     using NSInterface::ClassObjectIntf;
-    attempt([&] {
-        detail::copyOptionalSequence(target, d, source, sourceDeviant, &ClassObjectIntf::hasAppliedStereotypeInstances,
-                                     &ClassObjectIntf::getAppliedStereotypeInstances);
-    });
+    // Every state serves the per-state maps through StateBase: while all
+    // three are empty, as they mostly are, neither side has stereotypes, an
+    // external id or tool infos, and those steps have nothing to copy or
+    // clear. Three tests instead of six virtual calls and their lookups.
+    bool const mapsEmpty = ClassObjectIntf::appliedStereotypeInstance_sparse().empty() &&
+                           ClassObjectIntf::externalId_sparse().empty() &&
+                           ClassObjectIntf::externalToolInfo_sparse().empty();
+    if (!mapsEmpty) {
+        attempt([&] {
+            detail::copyOptionalSequence(target, d, source, sourceDeviant,
+                                         &ClassObjectIntf::hasAppliedStereotypeInstances,
+                                         &ClassObjectIntf::getAppliedStereotypeInstances);
+        });
+    }
     attempt([&] {
         Model model = source->getModelQ5X(sourceDeviant);
         model.setDeviant(d);
@@ -90,6 +100,8 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
         if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
             target->setContainerQ5X(d, container);
     });
+    if (mapsEmpty)
+        return;
     attempt([&] {
         if (!source->hasExternalId(sourceDeviant)) {
             target->removeExternalId(d);
