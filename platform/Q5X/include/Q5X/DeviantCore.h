@@ -61,6 +61,9 @@ public:
     // record it joined by this number, and so notices when it has ended.
     std::uint64_t transactionSerial = 0;
     std::vector<std::unique_ptr<TransactionRecord>> undoRecords;
+    // Snapshots the last outermost transaction saved: the next one reserves
+    // that room, so that a run of like transactions never regrows its record.
+    std::size_t lastSnapshotCount = 0;
 };
 
 } // namespace Q5X

@@ -104,6 +104,35 @@ public:
         return true;
     }
 
+    // Room for n entries without growing; a map already that large stays.
+    void reserve(std::size_t n)
+    {
+        std::size_t wanted = 16;
+        while (wanted < 2 * n)
+            wanted *= 2;
+        if (wanted > capacity())
+            rehash(wanted);
+    }
+    // The smallest room that holds the entries, where that is at most a
+    // quarter of what is held: for a map that is kept long after its use.
+    // Without memory for the smaller room, the map keeps what it has.
+    void shrinkToFit() noexcept
+    {
+        if (fSize == 0) {
+            release();
+            return;
+        }
+        std::size_t wanted = 16;
+        while (wanted < 2 * fSize)
+            wanted *= 2;
+        if (wanted * 4 > capacity())
+            return;
+        try {
+            rehash(wanted);
+        } catch (std::bad_alloc const&) {
+        }
+    }
+
     void clear()
     {
         for (std::size_t i = 0; i < capacity(); ++i) {
@@ -145,11 +174,11 @@ private:
         fSlots[i].key = key;
         fSlots[i].value = std::move(value);
     }
-    void grow()
+    void grow() { rehash(capacity() ? capacity() * 2 : 16); }
+    void rehash(std::size_t newCapacity)
     {
         std::size_t const oldCapacity = capacity();
         Slot* old = fSlots;
-        std::size_t const newCapacity = oldCapacity ? oldCapacity * 2 : 16;
         fSlots = new Slot[newCapacity];
         fMask = newCapacity - 1;
         unsigned bits = 0;

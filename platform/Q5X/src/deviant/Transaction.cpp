@@ -1,5 +1,6 @@
 #include "Q5X/Transaction.h"
 
+#include <memory>
 #include <vector>
 
 #include "Q5X/Asserter.h"
@@ -83,6 +84,8 @@ bool changedNothing(TransactionRecord const& record)
 
 void closeOutermost(DeviantImpl* impl)
 {
+    if (impl->record)
+        impl->lastSnapshotCount = impl->record->snapshots.size();
     impl->transactionDepth = 0;
     impl->abortOnly = false;
     impl->record = nullptr;
@@ -118,7 +121,12 @@ void Transaction::open(Deviant d)
     fDeviant = impl;
     fOutermost = impl->transactionDepth == 0;
     if (fOutermost) {
-        impl->record = new TransactionRecord();
+        auto record = std::make_unique<TransactionRecord>();
+        if (impl->undoStack && impl->lastSnapshotCount != 0) {
+            record->snapshots.reserve(impl->lastSnapshotCount);
+            record->index.reserve(impl->lastSnapshotCount);
+        }
+        impl->record = record.release();
         ++impl->transactionSerial;
     }
     fSerial = impl->transactionSerial;
@@ -156,10 +164,16 @@ void Transaction::commit()
     if (impl->id == 0)
         commitRootStates(impl, *record);
     closeOutermost(impl);
-    if (impl->undoStack && impl->valid && !changedNothing(*record))
+    if (impl->undoStack && impl->valid && !changedNothing(*record)) {
+        // Kept until undone: the room reserved for a larger transaction
+        // goes (at most a quarter of it would be used).
+        if (record->snapshots.size() * 4 <= record->snapshots.capacity())
+            record->snapshots.shrink_to_fit();
+        record->index.shrinkToFit();
         impl->undoRecords.emplace_back(record);
-    else
+    } else {
         releaseRecord(record);
+    }
 }
 
 Transaction::~Transaction() noexcept
