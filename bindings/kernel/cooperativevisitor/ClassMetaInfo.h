@@ -187,13 +187,22 @@ inline unsigned visitEntry(VisitTable const& table, ClassInfo const& record)
 // The shared bodies of cast and getVisitMethod for an interface I, which
 // keeps its info in I::sClassMetaInfo and names its registrar in
 // I::classMetaInfoRegistrar().
+// The first use builds the table, out of line: so every cast takes the
+// short path without the register saves the build would cost it.
 template <class I>
-ClassMetaInfo& classMetaInfoOf()
+[[gnu::noinline, gnu::cold]] ClassMetaInfo& buildClassMetaInfo()
 {
     ClassMetaInfo*& slot = I::sClassMetaInfo;
     if (!slot)
         slot = ClassMetaInfo::create<I>(I::classMetaInfoRegistrar());
     return *slot;
+}
+template <class I>
+[[gnu::always_inline]] inline ClassMetaInfo& classMetaInfoOf()
+{
+    if (ClassMetaInfo* built = I::sClassMetaInfo; __builtin_expect(built != nullptr, 1))
+        return *built;
+    return buildClassMetaInfo<I>();
 }
 
 template <class I>
