@@ -107,9 +107,7 @@ public:
     // Room for n entries without growing; a map already that large stays.
     void reserve(std::size_t n)
     {
-        std::size_t wanted = 16;
-        while (wanted < 2 * n)
-            wanted *= 2;
+        std::size_t const wanted = roomFor(n);
         if (wanted > capacity())
             rehash(wanted);
     }
@@ -122,9 +120,7 @@ public:
             release();
             return;
         }
-        std::size_t wanted = 16;
-        while (wanted < 2 * fSize)
-            wanted *= 2;
+        std::size_t const wanted = roomFor(fSize);
         if (wanted * 4 > capacity())
             return;
         try {
@@ -173,6 +169,15 @@ private:
             i = (i + 1) & fMask;
         fSlots[i].key = key;
         fSlots[i].value = std::move(value);
+    }
+    // The smallest power of two, at least 16, that keeps n entries at most
+    // half full.
+    static std::size_t roomFor(std::size_t n)
+    {
+        std::size_t room = 16;
+        while (room < 2 * n)
+            room *= 2;
+        return room;
     }
     void grow() { rehash(capacity() ? capacity() * 2 : 16); }
     void rehash(std::size_t newCapacity)
