@@ -189,7 +189,23 @@ public:
         return writeStateThroughChecks(d);
     }
 
+    // A valid child of the object's own model is answered by one lookup in
+    // its table: the state it holds, or, without one and while the root has
+    // no open transaction, the root's. Whatever else it meets (a marker, an
+    // open root transaction, another model's deviant) takes the checks.
     [[gnu::noinline]] S* readStateThroughChecks(Deviant d) const
+    {
+        DeviantImpl const* const child = d.impl();
+        if (child && child->root == fRootDeviant.impl() && child->id != 0 && child->valid) {
+            ObjectIntf* const* held = child->states.find(owner());
+            ObjectIntf* const s = held ? *held : child->root->record ? nullptr : fRootState;
+            if (Deviant::isRealState(s))
+                return stateOf(s);
+        }
+        return readStateThroughAllChecks(d);
+    }
+
+    [[gnu::noinline]] S* readStateThroughAllChecks(Deviant d) const
     {
         checkAccess(d);
         d = effectiveDeviant(d);
