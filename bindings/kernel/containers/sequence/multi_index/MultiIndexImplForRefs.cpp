@@ -214,7 +214,9 @@ void MultiIndexImplForRefs::generic_clear(Deviant)
 
 int MultiIndexImplForRefs::generic_size(Deviant) const { return count(); }
 
-bool MultiIndexImplForRefs::generic_empty(Deviant) const { return count() == 0; }
+// Asked twice per list of every state copy: the container itself answers,
+// with no call through the library's PLT.
+bool MultiIndexImplForRefs::generic_empty(Deviant) const { return !fContainer || fContainer->empty(); }
 
 void MultiIndexImplForRefs::generic_insertAt(Deviant, int index, Ref const& r)
 {
