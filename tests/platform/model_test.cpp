@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "DeviantTestObject.h"
@@ -114,6 +115,79 @@ TEST_F(ModelTest, SnapshotsReplaceEarlierOnesAndBelongToTheDeviant)
     child.saveOldStateOfObject(a.get(), newState());
     EXPECT_EQ(ThingState::sLive, states + 1);
     EXPECT_EQ(child.getSavedOldStateOfObject(a.get()), nullptr);
+}
+
+// What a first save makes: the state to hand over, an object whose snapshot
+// it saves first, and whether it then fails.
+struct Maker {
+    Deviant d;
+    ObjectIntf* answer = nullptr;
+    Q5X::NSInterface::ClassObjectIntf const* alsoSave = nullptr;
+    bool fail = false;
+    int calls = 0;
+
+    static ObjectIntf* make(void* context)
+    {
+        auto* m = static_cast<Maker*>(context);
+        ++m->calls;
+        if (m->alsoSave)
+            m->d.saveOldStateOfObject(m->alsoSave, newState());
+        if (m->fail)
+            throw std::runtime_error("no snapshot");
+        return m->answer;
+    }
+};
+
+TEST_F(ModelTest, AFirstSaveMakesItsSnapshotOnceAndAFailedOneLeavesNoEntry)
+{
+    Thing a = createThing(model, root, 1);
+    Thing b = createThing(model, root, 2);
+    Thing c = createThing(model, root, 3);
+    Thing d = createThing(model, root, 4);
+    int const states = ThingState::sLive;
+    int const countA = a->numRef();
+
+    Maker outside{child, newState()};
+    child.saveOldStateOfObjectOnce(a.get(), &Maker::make, &outside);
+    EXPECT_EQ(outside.calls, 0) << "nothing to undo outside a transaction";
+    a->deviant_destroyState(outside.answer);
+
+    {
+        Transaction t(child);
+        Maker first{child, newState()};
+        child.saveOldStateOfObjectOnce(a.get(), &Maker::make, &first);
+        child.saveOldStateOfObjectOnce(a.get(), &Maker::make, &first);
+        EXPECT_EQ(first.calls, 1);
+        EXPECT_EQ(child.getSavedOldStateOfObject(a.get()), first.answer);
+        EXPECT_EQ(a->numRef(), countA + 1) << "one count per saved object";
+
+        Maker absent{child, nullptr};
+        child.saveOldStateOfObjectOnce(c.get(), &Maker::make, &absent);
+        EXPECT_EQ(child.getSavedOldStateOfObject(c.get()), Deviant::FallbackToRoot);
+
+        // A failed make leaves no entry; where it saved another object first,
+        // that one stays and every entry is still found where it is.
+        int const countB = b->numRef();
+        Maker failing{child, nullptr, nullptr, true};
+        Maker nested{child, nullptr, b.get(), true};
+        EXPECT_THROW(child.saveOldStateOfObjectOnce(b.get(), &Maker::make, &failing), std::runtime_error);
+        EXPECT_EQ(child.getSavedOldStateOfObject(b.get()), nullptr);
+        EXPECT_EQ(b->numRef(), countB);
+        EXPECT_THROW(child.saveOldStateOfObjectOnce(d.get(), &Maker::make, &nested), std::runtime_error);
+        EXPECT_EQ(child.getSavedOldStateOfObject(d.get()), nullptr);
+        ObjectIntf* const savedB = child.getSavedOldStateOfObject(b.get());
+        EXPECT_TRUE(Deviant::isRealState(savedB)) << "what the failed make saved stays";
+        EXPECT_EQ(child.getSavedOldStateOfObject(a.get()), first.answer);
+        EXPECT_EQ(child.getSavedOldStateOfObject(c.get()), Deviant::FallbackToRoot);
+        Maker again{child, newState()};
+        child.saveOldStateOfObjectOnce(d.get(), &Maker::make, &again);
+        EXPECT_EQ(child.getSavedOldStateOfObject(d.get()), again.answer);
+    } // aborted: every snapshot goes back to its object, none twice
+    EXPECT_TRUE(Deviant::isRealState(child.getStateOfObject(a.get())));
+    EXPECT_TRUE(Deviant::isRealState(child.getStateOfObject(b.get())));
+    EXPECT_EQ(child.getStateOfObject(c.get()), Deviant::FallbackToRoot);
+    EXPECT_TRUE(Deviant::isRealState(child.getStateOfObject(d.get())));
+    EXPECT_EQ(ThingState::sLive, states + 3);
 }
 
 TEST_F(ModelTest, RemovingADeviantFreesItsStatesSnapshotsAndUndoRecords)

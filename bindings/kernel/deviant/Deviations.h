@@ -247,10 +247,22 @@ public:
         if (d.hasUndoStack() && d.isWithinTransaction())
             saveSnapshotIfFirst(d, s);
     }
+    // The record is looked up once: the copy is made only when d has no
+    // snapshot of this object yet.
     [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
     {
-        if (!d.getSavedOldStateOfObject(owner()))
-            keepSnapshot(d, copyState(d, s, d));
+        struct Snapshot {
+            Deviations* table;
+            Deviant d;
+            ObjectIntf* s;
+        } snapshot{this, d, s};
+        d.saveOldStateOfObjectOnce(
+            owner(),
+            [](void* context) {
+                auto const* at = static_cast<Snapshot*>(context);
+                return at->table->copyState(at->d, at->s, at->d).release();
+            },
+            &snapshot);
     }
 
     // An object made in d was absent from it before: that absence is its

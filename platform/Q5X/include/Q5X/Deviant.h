@@ -49,6 +49,12 @@ public:
     // This transaction's undo snapshot, or null.
     inline NSInterface::ObjectIntf* getSavedOldStateOfObject(NSInterface::ClassObjectIntf const* owner) const;
     void saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const;
+    // Saves what make(context) answers as owner's snapshot unless this
+    // transaction holds one already, in one lookup of the record: make runs
+    // only for a first save, and what it raises leaves the record as it was.
+    // Outside a transaction nothing is made.
+    using SnapshotMaker = NSInterface::ObjectIntf* (*)(void* context);
+    void saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner, SnapshotMaker make, void* context) const;
     void getAllDeviants(std::vector<Deviant>& out) const;
 
     // Model membership (called on the root deviant).

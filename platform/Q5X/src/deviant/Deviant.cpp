@@ -47,8 +47,12 @@ void Deviant::setStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInte
             counted->decRef();
         return;
     }
-    if (fImpl->states.assign(owner, state))
+    // One probe: a first write in a child makes its entry here.
+    auto const [held, added] = fImpl->states.insert(owner, state);
+    if (added)
         counted->incRef();
+    else
+        *held = state;
 }
 
 void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NSInterface::ObjectIntf* state) const
@@ -79,6 +83,62 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
         record->index.erase(owner);
         throw;
     }
+    counted->incRef();
+}
+
+namespace {
+// Takes back the entry a first save placed at `at` when its snapshot could
+// not be made. It is the last one unless making it saved others.
+void dropSnapshotEntry(TransactionRecord& record, NSInterface::ClassObjectIntf const* owner, std::size_t at) noexcept
+{
+    record.index.erase(owner);
+    if (at + 1 == record.snapshots.size()) {
+        record.snapshots.pop_back();
+        return;
+    }
+    record.snapshots.erase(record.snapshots.begin() + static_cast<std::ptrdiff_t>(at));
+    record.index.forEach([at](void const*, std::size_t& position) {
+        if (position > at)
+            --position;
+    });
+}
+} // namespace
+
+void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner, SnapshotMaker make,
+                                       void* context) const
+{
+    auto* counted = const_cast<NSInterface::ClassObjectIntf*>(owner);
+    if (!fImpl || !owner || !make)
+        raiseAt("q5x/kernel/deviant/Deviant", 88, "Internal Error");
+    TransactionRecord* record = fImpl->record;
+    if (!record)
+        return;
+    std::size_t const at = record->snapshots.size();
+    auto const [held, added] = record->index.insert(owner, at);
+    if (!added) {
+        // A null snapshot counts as none saved: it is replaced.
+        if (record->snapshots[*held].state)
+            return;
+        NSInterface::ObjectIntf* state = make(context);
+        record->snapshots[*held].state = !state && fImpl->id != 0 ? FallbackToRoot : state;
+        return;
+    }
+    // The entry is placed first, so that nothing made meanwhile takes its
+    // position; it holds no snapshot and no count until make succeeds.
+    try {
+        record->snapshots.push_back({counted, nullptr});
+    } catch (...) {
+        record->index.erase(owner);
+        throw;
+    }
+    NSInterface::ObjectIntf* state = nullptr;
+    try {
+        state = make(context);
+    } catch (...) {
+        dropSnapshotEntry(*record, owner, at);
+        throw;
+    }
+    record->snapshots[at].state = !state && fImpl->id != 0 ? FallbackToRoot : state;
     counted->incRef();
 }
 
