@@ -166,10 +166,13 @@ public:
     // Access to the root's own state through the root, the common case, is
     // answered inline with the checks that the full paths below would make;
     // everything else takes them. The root deviant is only ever set from a
-    // model's root (its id is 0), so d's id needs no test here.
+    // model's root (its id is 0), so d's id needs no test here; and a root
+    // stays valid while an object holds it (a model's destruction clears
+    // every member's root deviant before it invalidates the root), so the
+    // deviant's own line is not read either.
     bool servesRootInline(Deviant d) const
     {
-        return d == fRootDeviant && d.isValid() && Deviant::isRealState(fRootState);
+        return d == fRootDeviant && !d.isNull() && Deviant::isRealState(fRootState);
     }
 
     // Never answers null or a marker: what is not there raises.
@@ -187,6 +190,17 @@ public:
             return stateOf(fRootState);
         }
         return writeStateThroughChecks(d);
+    }
+
+    // The root state, where a write through d changes it in place and saves
+    // nothing first: the root's own access, writable, with no undo snapshot
+    // to take. Null where the write needs getWriteState's full steps.
+    S* rootStateInPlace(Deviant d) const
+    {
+        if (servesRootInline(d) && (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly) &&
+            !(d.hasUndoStack() && d.isWithinTransaction()))
+            return stateOf(fRootState);
+        return nullptr;
     }
 
     // A valid child of the object's own model is answered by one lookup in

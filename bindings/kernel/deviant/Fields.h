@@ -8,6 +8,7 @@
 // library's PLT per field.
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "Q5X/Asserter.h"
 #include "Q5X/Deviant.h"
@@ -63,6 +64,17 @@ template <class P>
     return state;
 }
 
+// The identity class a state's values name (Values::Identity), or void where
+// they name none: then every access takes the level's pair.
+template <class Values, class = void>
+struct IdentityOfValues {
+    using type = void;
+};
+template <class Values>
+struct IdentityOfValues<Values, std::void_t<typename Values::Identity>> {
+    using type = typename Values::Identity;
+};
+
 template <class M>
 struct FieldOf;
 template <class C, class T>
@@ -72,25 +84,78 @@ struct FieldOf<T C::*> {
 };
 } // namespace detail
 
-// The interface bodies of a getter and a setter, over the field of the state
-// class that holds the value. The level's pair of an identity answers only
-// the class's own states, so the field is reached directly: no call into the
-// state. The setter compares with the value d shows and writes, through the
-// write state of d, only a value that differs; so an equal value copies no
-// state and takes no undo snapshot.
+// Through the level's pair of self: any object implementing the interface.
 template <auto Field, class I>
-[[gnu::always_inline]] inline typename detail::FieldOf<decltype(Field)>::Type readField(I const* self, Deviant d)
+[[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughPair(I const* self, Deviant d)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
     return static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field;
 }
 template <auto Field, class I, class T>
-[[gnu::always_inline]] inline void setIfChanged(I const* self, Deviant d, T const& value)
+[[gnu::noinline]] void setThroughPair(I const* self, Deviant d, T const& value)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
     if (equalValue(static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field, value))
         return;
     static_cast<State*>(detail::checkedLevel(self->getWriteDeviant(d)))->*Field = value;
+}
+
+// Through the table of an identity of the class, with all its steps.
+template <auto Field, class Identity>
+[[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
+{
+    return identity->table().getReadState(d)->*Field;
+}
+template <auto Field, class Identity, class T>
+[[gnu::noinline]] void setThroughTable(Identity const* identity, Deviant d, T const& value)
+{
+    auto& table = identity->table();
+    if (!equalValue(table.getReadState(d)->*Field, value))
+        table.getWriteState(d)->*Field = value;
+}
+
+// The interface bodies of a getter and a setter, over the field of the state
+// class that holds the value. Where the values name their identity and self
+// is one, its table answers the root's own access inline: one virtual call
+// per access, the interface body's own, and no call into the state. Every
+// other access is a call out of line, so that the common case saves no
+// registers. The setter compares with the value d shows and writes, through
+// the write state of d, only a value that differs; so an equal value copies
+// no state and takes no undo snapshot.
+template <auto Field, class I>
+[[gnu::always_inline]] inline typename detail::FieldOf<decltype(Field)>::Type readField(I const* self, Deviant d)
+{
+    using State = typename detail::FieldOf<decltype(Field)>::State;
+    using Identity = typename detail::IdentityOfValues<State>::type;
+    if constexpr (std::is_void_v<Identity>) {
+        return readThroughPair<Field>(self, d);
+    } else {
+        Identity const* identity = Identity::exactly(self);
+        if (!identity) [[unlikely]]
+            return readThroughPair<Field>(self, d);
+        auto const& table = identity->table();
+        if (!table.servesRootInline(d)) [[unlikely]]
+            return readThroughTable<Field>(identity, d);
+        return table.stateOf(table.rootState())->*Field;
+    }
+}
+template <auto Field, class I, class T>
+[[gnu::always_inline]] inline void setIfChanged(I const* self, Deviant d, T const& value)
+{
+    using State = typename detail::FieldOf<decltype(Field)>::State;
+    using Identity = typename detail::IdentityOfValues<State>::type;
+    if constexpr (std::is_void_v<Identity>) {
+        setThroughPair<Field>(self, d, value);
+    } else {
+        Identity const* identity = Identity::exactly(self);
+        if (!identity) [[unlikely]]
+            return setThroughPair<Field>(self, d, value);
+        auto* state = identity->table().rootStateInPlace(d);
+        if (!state) [[unlikely]]
+            return setThroughTable<Field>(identity, d, value);
+        if (!equalValue(state->*Field, value))
+            state->*Field = value;
+    }
 }
 
 // The same over the state's accessors, for a body that classes with

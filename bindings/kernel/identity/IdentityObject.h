@@ -27,6 +27,7 @@
 // State::kStateSite where the state's checks report). The read/write pairs
 // of the interface's levels come from its chain (LevelPairs.h); levels of an
 // interface without one (the stand-in's) write theirs with Q5X_STATE_PAIR.
+#include <typeinfo>
 #include <vector>
 
 #include "Q5X/Asserter.h"
@@ -99,6 +100,16 @@ public:
 
     using Pairs::getReadDeviantI;
     using Pairs::getWriteDeviantI;
+
+    // self as this class's identity, or null for anything else implementing
+    // the interface (a state, a test's object). Self is final, so its type is
+    // the one answer: a compare with what self's vtable names, on the line
+    // the call on self has just read. An interface body that has it reaches
+    // the table without the level pair's virtual call.
+    static Self const* exactly(Interface const* self) noexcept
+    {
+        return &typeid(*self) == &typeid(Self) ? static_cast<Self const*>(self) : nullptr;
+    }
 
     // The state factories: the root's, then every other deviant's.
     static State* createRootDeviation(Deviant d)

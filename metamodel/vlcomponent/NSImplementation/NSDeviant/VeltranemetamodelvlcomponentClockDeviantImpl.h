@@ -23,6 +23,9 @@ inline constexpr ::Q5X::StateSite kClockStateSite{
 // copy.
 class ClockFields : public NSInterface::ClockIntf {
 public:
+    // The identity whose table holds these fields' states.
+    using Identity = ClockImpl;
+
     void setTickSize(::Q5X::Deviant, ::Q5X::Real const& tickSize) override { fTickSize = tickSize; }
     ::Q5X::Real getTickSize(::Q5X::Deviant) const override { return fTickSize; }
     void setLifeSpan(::Q5X::Deviant, ::Q5X::Real const& lifeSpan) override { fLifeSpan = lifeSpan; }
@@ -38,7 +41,6 @@ class ClockDeviantImpl final
     : public ::Q5X::StateBase<::Q5X::ElementLevel<::Q5X::NamedElementLevel<ClockFields>>, kClockStateSite> {
 public:
     using Interface = NSInterface::ClockIntf;
-    using Identity = ClockImpl;
 
     ClockDeviantImpl() = default;
     ~ClockDeviantImpl() override;

@@ -21,6 +21,9 @@ inline constexpr ::Q5X::StateSite kDataPortStateSite{
 // 3 IsFrame.
 class DataPortFields : public NSInterface::DataPortIntf {
 public:
+    // The identity whose table holds these fields' states.
+    using Identity = DataPortImpl;
+
     void setRunnable(::Q5X::Deviant, Runnable const& runnable) override { fRunnable.set(runnable.get()); }
     Runnable getRunnable(::Q5X::Deviant d) const override { return Runnable(fRunnable.get(), d); }
     void setSampleTime(::Q5X::Deviant, SampleTime const& sampleTime) override { fSampleTime.set(sampleTime.get()); }
@@ -43,7 +46,6 @@ class DataPortDeviantImpl final
     : public ::Q5X::StateBase<DataPortBlock, kDataPortStateSite, DataPortBlock::kContainerBit> {
 public:
     using Interface = NSInterface::DataPortIntf;
-    using Identity = DataPortImpl;
 
     DataPortDeviantImpl() = default;
     ~DataPortDeviantImpl() override;

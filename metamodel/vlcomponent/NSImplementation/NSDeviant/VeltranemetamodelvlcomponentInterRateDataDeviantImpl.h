@@ -22,6 +22,9 @@ inline constexpr ::Q5X::StateSite kInterRateDataStateSite{
 // has-bit), 3 RequireDataIntegrity and 4 RequireDeterministicTransfer.
 class InterRateDataFields : public NSInterface::InterRateDataIntf {
 public:
+    // The identity whose table holds these fields' states.
+    using Identity = InterRateDataImpl;
+
     void setReaderGroup(::Q5X::Deviant, Runnable const& reader) override { fReaderGroup.set(reader.get()); }
     Runnable getReaderGroup(::Q5X::Deviant d) const override { return Runnable(fReaderGroup.get(), d); }
     void setWriterGroup(::Q5X::Deviant, Runnable const& writer) override { fWriterGroup.set(writer.get()); }
@@ -56,7 +59,6 @@ class InterRateDataDeviantImpl final
     : public ::Q5X::StateBase<InterRateDataBlock, kInterRateDataStateSite, InterRateDataBlock::kContainerBit> {
 public:
     using Interface = NSInterface::InterRateDataIntf;
-    using Identity = InterRateDataImpl;
 
     InterRateDataDeviantImpl() = default;
     ~InterRateDataDeviantImpl() override;

@@ -20,6 +20,9 @@ inline constexpr ::Q5X::StateSite kSampleTimeStateSite{
 // Property 1 Mode and property 2 Period. The interface bodies reach the
 // fields directly; the accessors serve the copy.
 struct SampleTimeValues : NSInterface::SampleTimeIntf {
+    // The identity whose table holds these values' states.
+    using Identity = SampleTimeImpl;
+
     void setMode(::Q5X::Deviant, SampleTimeMode const& mode) override { fMode = mode; }
     SampleTimeMode getMode(::Q5X::Deviant) const override { return fMode; }
     void setPeriod(::Q5X::Deviant, ::Q5X::Real const& period) override { fPeriod = period; }
@@ -33,7 +36,6 @@ class SampleTimeDeviantImpl final
     : public ::Q5X::StateBase<::Q5X::ElementLevel<SampleTimeValues>, kSampleTimeStateSite> {
 public:
     using Interface = NSInterface::SampleTimeIntf;
-    using Identity = SampleTimeImpl;
 
     SampleTimeDeviantImpl() = default;
     ~SampleTimeDeviantImpl() override;
