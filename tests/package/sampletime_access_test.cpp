@@ -11,6 +11,8 @@
 
 #include "AccessMatrix.h"
 #include "Q5X/Transaction.h"
+#include "Q5X/standin/DeviantHooks.h"
+#include "RaisedText.h"
 #include "SampleTimeWorld.h"
 
 namespace sampletime_access_test {
@@ -249,6 +251,63 @@ TEST(SampleTimeAccess, AChangeInsideAnotherModelsTransactionJoinsTheRootsOrRaise
     s->setPeriod(other.child, 3.0);
     EXPECT_EQ(s->getPeriod(w.root).value(), 3.0);
     EXPECT_EQ(other.child.impl()->states.size(), 0u);
+}
+
+// The root's own writes go to its state in place only where nothing else is
+// due: a read-only root refuses a changed value (an equal one writes
+// nothing, so it passes), unless the assertions are off; a root transaction
+// with undo saves its snapshot first; a destroyed model refuses reads and
+// writes through the root it had.
+TEST(SampleTimeAccess, TheRootsInPlaceWriteKeepsEveryCheck)
+{
+    std::string const notWritable =
+        testsupport::assertionText("deviant is not writable", "q5x/kernel/deviant/DeviantAssertions:34");
+    struct Case {
+        char const* name;
+        bool readOnly;
+        bool assertions;
+        double written;
+        std::string raises;
+        double shows;
+    };
+    Case const cases[] = {
+        {"a changed value in a read-only root", true, true, 2.0, notWritable, 1.0},
+        {"the same value in a read-only root", true, true, 1.0, "", 1.0},
+        {"a changed value, assertions off", true, false, 2.0, "", 2.0},
+        {"a changed value in a writable root", false, true, 2.0, "", 2.0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        SampleTime const s = SampleTime::create(w.model, 1.0);
+        ObjectIntf* const held = World::stateIn(s, w.root);
+        standin::setReadOnly(w.root, c.readOnly);
+        bool const checks = Q5X::DeviantAssertions::enableAssertions(c.assertions);
+        std::string const raised = testsupport::raisedText([&] { s->setPeriod(w.root, c.written); });
+        Q5X::DeviantAssertions::enableAssertions(checks);
+        standin::setReadOnly(w.root, false);
+        EXPECT_EQ(raised, c.raises);
+        EXPECT_EQ(s->getPeriod(w.root).value(), c.shows);
+        EXPECT_EQ(World::stateIn(s, w.root), held) << "the root's state is written in place";
+    }
+
+    World w(true);
+    SampleTime const s = SampleTime::create(w.model, 1.0);
+    ObjectIntf* const held = World::stateIn(s, w.root);
+    {
+        Q5X::Transaction t(w.root);
+        s->setPeriod(w.root, 2.0);
+        EXPECT_EQ(World::stateIn(s, w.root), held) << "written in place";
+        ASSERT_NE(World::snapshotIn(s, w.root), nullptr);
+        t.commit();
+    }
+    Q5X::Transaction::undo(w.root);
+    EXPECT_EQ(s->getPeriod(w.root).value(), 1.0);
+
+    w.model->destroyModel();
+    std::string const gone = "object accessed after its model has been destroyed";
+    EXPECT_NE(testsupport::raisedText([&] { s->getPeriod(w.root); }).find(gone), std::string::npos);
+    EXPECT_NE(testsupport::raisedText([&] { s->setPeriod(w.root, 3.0); }).find(gone), std::string::npos);
 }
 
 } // namespace sampletime_access_test
