@@ -283,9 +283,11 @@ public:
     // snapshot (InvalidObject in the root, FallbackToRoot elsewhere). So the
     // deviants that read through the root do not see an object made in the
     // root's open transaction, and an abort or undo removes it again.
+    // A new object has no snapshot yet, so the save asks for none first.
     void saveAbsenceForUndo(Deviant d)
     {
-        saveOldStateForUndo(d, d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);
+        if (d.hasUndoStack() && d.isWithinTransaction())
+            d.saveOldStateOfObject(owner(), d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);
     }
 
     // A new state for t copied from a real s as seen in src; null and

@@ -27,51 +27,71 @@ inline void registerIdWithModel(Model const& model, ClassObject const& object, I
     model->registerObjectId(model.getDeviant(), object, id);
 }
 
-// The model handle in a deviant of the model itself. A null model stays, for
-// the checks that follow to report.
-inline Model inOwnDeviant(Model const& model)
+// Whether the model handle's deviant belongs to the model itself (a null
+// model counts as its own, for the checks that follow to report).
+inline bool inItsOwnDeviant(Model const& model)
 {
     if (!model.get())
-        return model;
+        return true;
     Deviant const root = model->getRootDeviant();
     Deviant const d = model.getDeviant();
-    if (d == root || d.getRootDeviant() == root)
-        return model;
-    return Model(model.get(), root);
+    return d == root || d.getRootDeviant() == root;
 }
 
-template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
-Handle createObjectWithId(Model const& asked, Integer const& id)
+// The model handle in a deviant of the model itself.
+inline Model inOwnDeviant(Model const& model)
 {
-    Model const model = inOwnDeviant(asked);
+    return inItsOwnDeviant(model) ? model : Model(model.get(), model->getRootDeviant());
+}
+
+namespace detail {
+// The creation proper, with model in its own deviant.
+template <class Impl, class Handle, IdRegistration Register>
+Handle createInOwnDeviant(Model const& model, Integer const& id)
+{
     Deviant const d = model.getDeviant();
     d.assertWritable(nullptr);
     auto* object = new Impl();
-    // Holds the object until the handle takes over, so that a failure frees it.
-    ClassObject const keep(primary(object), Deviant());
     try {
         object->attach(d.getRootDeviant());
+    } catch (...) {
+        object->abandon(d);
+        delete object; // nothing counts it yet
+        throw;
+    }
+    // The handle (made once the object has its root deviant) holds it from
+    // here, so that a failure frees it.
+    Handle handle(object, d);
+    try {
         d.markObjectCreated(primary(object));
         object->internal_createDeviation(d);
         object->table().saveAbsenceForUndo(d);
-        Handle handle(object, d);
-        ClassObject const asClassObject(primary(object), handle.getDeviant());
+        ClassObject const asClassObject(primary(object), d);
         Register(model, asClassObject, id);
         object->setModelQ5X(d, model);
         model->getObjects(d).append(asClassObject);
-        return handle;
     } catch (...) {
         object->abandon(d);
         throw;
     }
+    return handle;
+}
+} // namespace detail
+
+template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
+Handle createObjectWithId(Model const& asked, Integer const& id)
+{
+    if (inItsOwnDeviant(asked))
+        return detail::createInOwnDeviant<Impl, Handle, Register>(asked, id);
+    return detail::createInOwnDeviant<Impl, Handle, Register>(inOwnDeviant(asked), id);
 }
 
 // A fresh id of the model for a creation, after the writability check.
 inline Integer freshObjectId(Model const& asked)
 {
-    Model const model = inOwnDeviant(asked);
-    model.getDeviant().assertWritable(nullptr);
-    return model->getNextObjectId(model.getDeviant());
+    Deviant const d = inItsOwnDeviant(asked) ? asked.getDeviant() : asked->getRootDeviant();
+    d.assertWritable(nullptr);
+    return asked->getNextObjectId(d);
 }
 
 // The same under a fresh id of the model.

@@ -22,6 +22,10 @@ void roomForOneMore(std::vector<T>& v)
 
 std::uint32_t ObjectRegistry::find(Object const* object) const
 {
+    // The newest entry first: each step of a creation after the join asks
+    // for it, and this answers without calling the object.
+    if (!fEntries.empty() && objectOf(fEntries.back()) == object)
+        return static_cast<std::uint32_t>(fEntries.size() - 1);
     if (std::uint32_t const* slot = slotOf(object)) {
         std::uint32_t const i = *slot;
         if (i < fEntries.size() && objectOf(fEntries[i]) == object)
@@ -41,19 +45,25 @@ void ObjectRegistry::place(Object* object, std::uint32_t i)
         fUnslotted.assign(object, i);
 }
 
-std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
+// Room for both first, so that nothing fails once the entry is in.
+std::uint32_t ObjectRegistry::append(Object* object, std::uintptr_t flags)
 {
     auto const i = static_cast<std::uint32_t>(fEntries.size());
     roomForOneMore(fEntries);
+    roomForOneMore(fIds);
     fEntries.push_back(reinterpret_cast<std::uintptr_t>(object) | flags);
+    fIds.push_back(0);
+    return i;
+}
+
+std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
+{
+    std::uint32_t const i = append(object, flags);
     try {
-        roomForOneMore(fIds);
-        fIds.push_back(0);
         place(object, i);
     } catch (...) {
         fEntries.pop_back();
-        if (fIds.size() > fEntries.size())
-            fIds.pop_back();
+        fIds.pop_back();
         throw;
     }
     return i;
@@ -61,6 +71,13 @@ std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
 
 void ObjectRegistry::join(Object* object)
 {
+    // A new object, the usual case: its free slot and no unslotted entry
+    // say it has none here, and the slot takes the new entry.
+    std::uint32_t* slot = slotOf(object);
+    if (slot && *slot == kNone && fUnslotted.empty()) {
+        *slot = append(object, kMember);
+        return;
+    }
     std::uint32_t const i = find(object);
     if (i == kNone)
         add(object, kMember);
@@ -153,14 +170,6 @@ bool ObjectRegistry::dense(std::int32_t id) const
     return id >= 0 && static_cast<std::size_t>(id) < reach;
 }
 
-std::uint32_t ObjectRegistry::entryOfId(std::int32_t id) const
-{
-    if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
-        return fDense[static_cast<std::size_t>(id)] - 1;
-    std::uint32_t const* at = fSparse.find(sparseKey(id));
-    return at ? *at : kNone;
-}
-
 void ObjectRegistry::mapId(std::int32_t id, std::uint32_t i)
 {
     if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0) {
@@ -201,6 +210,15 @@ void ObjectRegistry::registerId(Object* object, std::int32_t id)
         i = add(object, 0);
     else if ((fEntries[i] & kHasId) && fIds[i] == id)
         return;
+    if (!(fEntries[i] & kHasId) && id >= 0 && static_cast<std::size_t>(id) == fDense.size() && fSparse.empty()) {
+        // The next fresh id of a creation: nobody holds it, and it extends
+        // the dense vector.
+        roomForOneMore(fDense);
+        fDense.push_back(i + 1);
+        fIds[i] = id;
+        fEntries[i] |= kHasId;
+        return;
+    }
     std::uint32_t const holder = entryOfId(id);
     if (holder != kNone && holder != i) {
         clearFlags(holder, kHasId); // may compact: find the object again
@@ -211,12 +229,6 @@ void ObjectRegistry::registerId(Object* object, std::int32_t id)
     mapId(id, i);
     fIds[i] = id;
     fEntries[i] |= kHasId;
-}
-
-ObjectRegistry::Object* ObjectRegistry::byId(std::int32_t id) const
-{
-    std::uint32_t const i = entryOfId(id);
-    return i == kNone ? nullptr : objectOf(fEntries[i]);
 }
 
 void ObjectRegistry::compact() noexcept

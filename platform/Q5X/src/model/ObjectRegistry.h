@@ -43,7 +43,11 @@ public:
 
     // The id moves to object; an object that held it before loses it.
     void registerId(Object* object, std::int32_t id);
-    Object* byId(std::int32_t id) const;
+    Object* byId(std::int32_t id) const
+    {
+        std::uint32_t const i = entryOfId(id);
+        return i == kNone ? nullptr : objectOf(fEntries[i]);
+    }
 
     // Raw positions, tombstones and unlisted entries included.
     std::size_t size() const { return fEntries.size(); }
@@ -76,6 +80,8 @@ private:
         std::uint32_t const i = find(object);
         return i != kNone && (fEntries[i] & flag) != 0;
     }
+    // A new last entry, placed nowhere yet; add also places it.
+    std::uint32_t append(Object* object, std::uintptr_t flags);
     std::uint32_t add(Object* object, std::uintptr_t flags);
     void place(Object* object, std::uint32_t i);
     // Drops flags; the entry goes when none is left.
@@ -83,7 +89,14 @@ private:
     void dropId(std::uint32_t i) noexcept;
     void mapId(std::int32_t id, std::uint32_t i);
     void unmapId(std::int32_t id) noexcept;
-    std::uint32_t entryOfId(std::int32_t id) const;
+    std::uint32_t entryOfId(std::int32_t id) const
+    {
+        auto const at = static_cast<std::size_t>(id);
+        if (id >= 0 && at < fDense.size() && fDense[at] != 0)
+            return fDense[at] - 1;
+        std::uint32_t const* held = fSparse.find(sparseKey(id));
+        return held ? *held : kNone;
+    }
     bool dense(std::int32_t id) const;
     // A non-null key for the pointer map, one per id.
     static void const* sparseKey(std::int32_t id)
