@@ -19,30 +19,8 @@ namespace {
 // Small enough that the heap, not a mapping of its own, serves one with its
 // alignment, and gives back what aligning it cut off.
 constexpr std::size_t kSlabSize = std::size_t(1) << 15;
-constexpr unsigned char kIdentityPart = 1;
-constexpr unsigned char kStatePart = 2;
-constexpr std::uint16_t kNoCell = 0xffff;
-
 constexpr std::size_t roundUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 } // namespace
-
-// The header at a slab's base; a byte per cell (its parts in use) follows
-// it. A free cell holds the next free cell's number in its last bytes, where
-// a stale read of a freed object (its vtable pointer first) is least likely,
-// so that a release touches no bookkeeping line beyond the parts byte.
-struct ObjectPool::Slab {
-    Slab* next = nullptr; // in the open list
-    Slab* prev = nullptr;
-    bool open = false;
-    std::uint32_t live = 0;      // cells with a part in use
-    std::uint32_t untouched = 0; // cells from here on were never used
-    std::uint16_t freeHead = kNoCell;
-
-    unsigned char* parts() { return reinterpret_cast<unsigned char*>(this + 1); }
-    char* base() { return reinterpret_cast<char*>(this); }
-};
-
-char* ObjectPool::cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
 
 std::uint16_t* ObjectPool::linkOf(char* cell) const
 {
@@ -136,7 +114,7 @@ ObjectPool::Cell ObjectPool::takeCell(unsigned char part)
     return {slab, cell, cellAt(slab, cell)};
 }
 
-void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
+void* ObjectPool::allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
 {
     if (fIdentitySize == 0)
         configure(size, stateSize, stateAlign);
@@ -151,7 +129,7 @@ void* ObjectPool::allocateIdentity(std::size_t size, std::size_t stateSize, std:
     return c.at;
 }
 
-void* ObjectPool::allocateState(std::size_t size)
+void* ObjectPool::allocateStateElsewhere(std::size_t size)
 {
     if (size != fStateSize || fCells == 0)
         return ::operator new(size);

@@ -26,10 +26,35 @@ public:
     ObjectPool& operator=(ObjectPool const&) = delete;
 
     // The sizes are fixed by the first identity; another size takes the
-    // ordinary heap.
-    void* allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
+    // ordinary heap. The usual case, a never used cell of the newest open
+    // slab and the room behind the identity just made, is served inline.
+    void* allocateIdentity(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
+    {
+        if (kInlineCells && size == fIdentitySize && stateSize == fStateSize && fOpen &&
+            fOpen->freeHead == kNoCell && fOpen->untouched + 1 < fCells) {
+            Slab* const slab = fOpen;
+            std::size_t const cell = slab->untouched++;
+            ++slab->live;
+            slab->parts()[cell] = kIdentityPart;
+            char* const at = cellAt(slab, cell);
+            fPending = at + fStateOffset;
+            fPendingSlab = slab;
+            fPendingCell = cell;
+            return at;
+        }
+        return allocateIdentityElsewhere(size, stateSize, stateAlign);
+    }
     void releaseIdentity(void* p) noexcept;
-    void* allocateState(std::size_t size);
+    void* allocateState(std::size_t size)
+    {
+        if (kInlineCells && fPending && size == fStateSize) {
+            void* const p = fPending;
+            fPending = nullptr;
+            fPendingSlab->parts()[fPendingCell] |= kStatePart;
+            return p;
+        }
+        return allocateStateElsewhere(size);
+    }
     void releaseState(void* p) noexcept;
 
     // For tests: slabs held, and whether p lies in one.
@@ -37,7 +62,32 @@ public:
     bool holds(void const* p) const { return slabOf(p) != nullptr; }
 
 private:
-    struct Slab;
+    static constexpr unsigned char kIdentityPart = 1;
+    static constexpr unsigned char kStatePart = 2;
+    static constexpr std::uint16_t kNoCell = 0xffff;
+#if defined(__SANITIZE_ADDRESS__)
+    // Cells are poisoned while free: the out-of-line paths unpoison them.
+    static constexpr bool kInlineCells = false;
+#else
+    static constexpr bool kInlineCells = true;
+#endif
+
+    // The header at a slab's base; a byte per cell (its parts in use)
+    // follows it. A free cell holds the next free cell's number in its last
+    // bytes, where a stale read of a freed object (its vtable pointer first)
+    // is least likely, so that a release touches no bookkeeping line beyond
+    // the parts byte.
+    struct Slab {
+        Slab* next = nullptr; // in the open list
+        Slab* prev = nullptr;
+        bool open = false;
+        std::uint32_t live = 0;      // cells with a part in use
+        std::uint32_t untouched = 0; // cells from here on were never used
+        std::uint16_t freeHead = kNoCell;
+
+        unsigned char* parts() { return reinterpret_cast<unsigned char*>(this + 1); }
+        char* base() { return reinterpret_cast<char*>(this); }
+    };
     struct Cell {
         Slab* slab;
         std::size_t cell;
@@ -49,7 +99,9 @@ private:
     Cell takeCell(unsigned char part);
     void releaseSlab(Slab* slab) noexcept;
     void releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept;
-    char* cellAt(Slab* slab, std::size_t cell) const;
+    char* cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
+    void* allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
+    void* allocateStateElsewhere(std::size_t size);
     std::uint16_t* linkOf(char* cell) const; // of a free cell
 
     void configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign);
