@@ -460,6 +460,25 @@ TEST_F(ModelTest, MembershipTakesNoCountAndRemovalIsAlwaysSilent)
     EXPECT_THROW(createThing(gone, gone->getRootDeviant()), Q5X::Exception);
 }
 
+// An object whose registry slot another model took is found by its entry in
+// this model, also once that slot is free again: joining and listing it once
+// more leave one entry, so the sequence shows it once.
+TEST_F(ModelTest, AnObjectKnownToTwoModelsKeepsOneEntryInEach)
+{
+    Model const other = standin::createModel(false);
+    Deviant const otherRoot = other->getRootDeviant();
+    Thing const a(new ThingImpl(), root);
+    impl(a)->internal_createDeviation(root);
+    root.addObjectToModel(a.get());
+    other->getObjects(otherRoot).append(Q5X::ClassObject(a.get(), otherRoot));
+    root.removeObjectFromModel(a.get());
+
+    otherRoot.addObjectToModel(a.get());
+    other->getObjects(otherRoot).append(Q5X::ClassObject(a.get(), otherRoot));
+    EXPECT_EQ(other->getObjects(otherRoot).size(), 1);
+    other->destroyModel();
+}
+
 TEST_F(ModelTest, AFailedCreationLeavesNothingBehind)
 {
     int const things = ThingImpl::sLive;

@@ -35,14 +35,28 @@ std::uint32_t ObjectRegistry::find(Object const* object) const
     return at ? *at : kNone;
 }
 
-// Uses the object's slot when no registry holds it.
+// Notes i where the object's entry here is noted: an entry that moves keeps
+// its way; a new one takes the slot when no registry holds it. A slot that
+// another registry holds may name i too, which is this entry's own index
+// just taken, not a sign that the slot is this registry's.
 void ObjectRegistry::place(Object* object, std::uint32_t i)
 {
+    if (std::uint32_t* at = fUnslotted.find(object)) {
+        *at = i;
+        return;
+    }
     std::uint32_t* slot = slotOf(object);
-    if (slot && (*slot == kNone || (*slot < fEntries.size() && objectOf(fEntries[*slot]) == object)))
+    if (slot && (*slot == kNone || (*slot != i && *slot < fEntries.size() && objectOf(fEntries[*slot]) == object)))
         *slot = i;
     else
         fUnslotted.assign(object, i);
+}
+
+// The slot is this registry's for an object with an entry here unless the
+// entry is noted among the unslotted ones.
+bool ObjectRegistry::holdsSlotOf(Object const* object) const
+{
+    return fUnslotted.empty() || !fUnslotted.find(object);
 }
 
 // Room for both first, so that nothing fails once the entry is in.
@@ -136,10 +150,10 @@ void ObjectRegistry::clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept
         return;
     }
     Object* object = objectOf(e);
-    if (std::uint32_t* slot = slotOf(object); slot && *slot == i)
-        *slot = kNone;
-    else
+    if (!holdsSlotOf(object))
         fUnslotted.erase(object);
+    else if (std::uint32_t* slot = slotOf(object))
+        *slot = kNone;
     if (i + 1 == fEntries.size()) {
         fEntries.pop_back();
         fIds.pop_back();
@@ -243,10 +257,10 @@ void ObjectRegistry::compact() noexcept
             fEntries[to] = e;
             fIds[to] = fIds[in];
             Object* object = objectOf(e);
-            if (std::uint32_t* slot = slotOf(object); slot && *slot == in)
+            if (!holdsSlotOf(object))
+                *fUnslotted.find(object) = to;
+            else if (std::uint32_t* slot = slotOf(object))
                 *slot = to;
-            else if (std::uint32_t* at = fUnslotted.find(object))
-                *at = to;
             if (e & kHasId) {
                 std::int32_t const id = fIds[to];
                 if (id >= 0 && static_cast<std::size_t>(id) < fDense.size() && fDense[static_cast<std::size_t>(id)] != 0)
@@ -291,8 +305,9 @@ void ObjectRegistry::takeAll(std::vector<Object*>& members, std::vector<Object*>
             members.push_back(object);
         if (e & kListed)
             listed.push_back(object);
-        if (std::uint32_t* slot = slotOf(object); slot && *slot == i)
-            *slot = kNone;
+        if (holdsSlotOf(object))
+            if (std::uint32_t* slot = slotOf(object))
+                *slot = kNone;
     }
     releaseMemory();
 }

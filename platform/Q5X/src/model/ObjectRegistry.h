@@ -84,6 +84,7 @@ private:
     std::uint32_t append(Object* object, std::uintptr_t flags);
     std::uint32_t add(Object* object, std::uintptr_t flags);
     void place(Object* object, std::uint32_t i);
+    bool holdsSlotOf(Object const* object) const;
     // Drops flags; the entry goes when none is left.
     void clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept;
     void dropId(std::uint32_t i) noexcept;
