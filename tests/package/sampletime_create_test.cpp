@@ -12,6 +12,7 @@
 #include "Q5X/standin/DeviantHooks.h"
 #include "RaisedText.h"
 #include "SampleTimeWorld.h"
+#include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 
 namespace sampletime_create_test {
 
@@ -204,6 +205,24 @@ TEST(SampleTimeCreation, AHandleOnAnotherModelsDeviantCreatesInTheModelsRoot)
             EXPECT_FALSE(b.root.isWithinTransaction());
         }
     }
+}
+
+// With the writability checks off, a create in a destroyed model gets as far
+// as joining it: that raises, and the identity made for it is freed again.
+TEST(SampleTimeCreation, ACreateThatCannotJoinItsModelFreesWhatItMade)
+{
+    Q5X::ObjectPool const& pool = vlc::NSImplementation::SampleTimeDeviantImpl::pool();
+    World w;
+    SampleTime const kept = SampleTime::create(w.model, 1.0);
+    w.model->destroyModel();
+    std::size_t const slabs = pool.slabCount();
+    bool const checks = Q5X::DeviantAssertions::enableAssertions(false);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_NE(raisedText([&] { SampleTime::createWithId(w.model, 10 + i); })
+                      .find("object cannot join a model through an invalid deviant"),
+                  std::string::npos);
+    Q5X::DeviantAssertions::enableAssertions(checks);
+    EXPECT_EQ(pool.slabCount(), slabs) << "no identity stays behind";
 }
 
 // Past the largest id there is no fresh one: create refuses and makes
