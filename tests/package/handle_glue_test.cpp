@@ -151,6 +151,8 @@ TEST(ValueClass, SetDeviantKeepsADeviantOfTheObjectsModelAndElseTakesItsRoot)
         clock.setRoot(c.objectRoot);
         vlc::ImmutableClock const handle(&clock, c.given);
         EXPECT_EQ(handle.getDeviant(), c.kept);
+        vlc::ImmutableClock const stored(vlc::kCanonical, &clock, c.given);
+        EXPECT_EQ(stored.getDeviant(), c.kept) << "a stored pointer keeps the same rule";
         vlc::ImmutableClock moved(&clock, w.root);
         moved.setDeviant(c.given);
         EXPECT_EQ(moved.getDeviant(), c.kept);
@@ -172,6 +174,16 @@ TEST(ValueClass, RecastKeepsAndCountsOnlyWhatTheObjectAnswersForItsInterface)
         EXPECT_EQ(answered.numRef(), 1);
     }
     EXPECT_EQ(answered.numRef(), 0);
+
+    // A pointer a state stored from a handle is its object's interface
+    // already: taken as it is, counted once, the object not asked again.
+    {
+        vlc::Clock const stored(vlc::kCanonical, &given, Deviant());
+        EXPECT_EQ(stored.get(), &given);
+        EXPECT_EQ(given.numRef(), 1);
+        EXPECT_EQ(answered.numRef(), 0);
+    }
+    EXPECT_EQ(given.numRef(), 0);
 
     given.recastTo(nullptr);
     vlc::Clock const none(&given, Deviant());

@@ -32,7 +32,7 @@ public:
 
     SequenceOfModel getModels(::Q5X::Deviant d) override { return {&fModels, d}; }
     void setGlobalNamespace(::Q5X::Deviant, Namespace const& ns) override { fGlobalNamespace.set(ns.get()); }
-    Namespace getGlobalNamespace(::Q5X::Deviant d) const override { return Namespace(fGlobalNamespace.get(), d); }
+    Namespace getGlobalNamespace(::Q5X::Deviant d) const override { return Namespace(kCanonical, fGlobalNamespace.get(), d); }
     SequenceOfClock getClocks(::Q5X::Deviant d) override { return {&fClocks, d}; }
     SequenceOfTask getTasks(::Q5X::Deviant d) override { return {&fTasks, d}; }
 

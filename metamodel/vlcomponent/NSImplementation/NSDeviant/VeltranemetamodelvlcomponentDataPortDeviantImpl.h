@@ -25,9 +25,9 @@ public:
     using Identity = DataPortImpl;
 
     void setRunnable(::Q5X::Deviant, Runnable const& runnable) override { fRunnable.set(runnable.get()); }
-    Runnable getRunnable(::Q5X::Deviant d) const override { return Runnable(fRunnable.get(), d); }
+    Runnable getRunnable(::Q5X::Deviant d) const override { return Runnable(kCanonical, fRunnable.get(), d); }
     void setSampleTime(::Q5X::Deviant, SampleTime const& sampleTime) override { fSampleTime.set(sampleTime.get()); }
-    SampleTime getSampleTime(::Q5X::Deviant d) const override { return SampleTime(fSampleTime.get(), d); }
+    SampleTime getSampleTime(::Q5X::Deviant d) const override { return SampleTime(kCanonical, fSampleTime.get(), d); }
     void setIsFrame(::Q5X::Deviant, ::Q5X::Boolean const& isFrame) override { fIsFrame = isFrame; }
     ::Q5X::Boolean isFrame(::Q5X::Deviant) const override { return fIsFrame; }
 

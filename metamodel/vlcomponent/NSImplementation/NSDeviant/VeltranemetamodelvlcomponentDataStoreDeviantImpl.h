@@ -30,7 +30,7 @@ public:
     {
         storeOptional(fWriterGroup, kWriterGroupBit, writer);
     }
-    Runnable getWriterGroup(::Q5X::Deviant d) const override { return Runnable(fWriterGroup.get(), d); }
+    Runnable getWriterGroup(::Q5X::Deviant d) const override { return Runnable(kCanonical, fWriterGroup.get(), d); }
     SequenceOfRunnable getReaderGroups(::Q5X::Deviant d) override { return SequenceOfRunnable(&fReaderGroups, d); }
 
 private:

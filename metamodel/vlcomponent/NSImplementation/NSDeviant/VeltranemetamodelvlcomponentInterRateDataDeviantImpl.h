@@ -26,9 +26,9 @@ public:
     using Identity = InterRateDataImpl;
 
     void setReaderGroup(::Q5X::Deviant, Runnable const& reader) override { fReaderGroup.set(reader.get()); }
-    Runnable getReaderGroup(::Q5X::Deviant d) const override { return Runnable(fReaderGroup.get(), d); }
+    Runnable getReaderGroup(::Q5X::Deviant d) const override { return Runnable(kCanonical, fReaderGroup.get(), d); }
     void setWriterGroup(::Q5X::Deviant, Runnable const& writer) override { fWriterGroup.set(writer.get()); }
-    Runnable getWriterGroup(::Q5X::Deviant d) const override { return Runnable(fWriterGroup.get(), d); }
+    Runnable getWriterGroup(::Q5X::Deviant d) const override { return Runnable(kCanonical, fWriterGroup.get(), d); }
     void setRequireDataIntegrity(::Q5X::Deviant, ::Q5X::Boolean const& value) override
     {
         fRequireDataIntegrity = value;

@@ -42,14 +42,14 @@ public:
     ::Q5X::Sequence<::Q5X::Integer> getChecksums(::Q5X::Deviant d) override { return {&fChecksums, d}; }
 
     void setInitialize(::Q5X::Deviant, Operation const& op) override { fInitialize.set(op.get()); }
-    Operation getInitialize(::Q5X::Deviant d) const override { return Operation(fInitialize.get(), d); }
+    Operation getInitialize(::Q5X::Deviant d) const override { return Operation(kCanonical, fInitialize.get(), d); }
 
     bool hasTerminate(::Q5X::Deviant) const override { return flag(kTerminateBit); }
     // Clears the bit, releases the operation and nulls the field, so that
     // neither the getter nor the destructor sees the released pointer.
     void removeTerminate(::Q5X::Deviant) override { removeOptional(fTerminate, kTerminateBit); }
     void setTerminate(::Q5X::Deviant, Operation const& op) override { storeOptional(fTerminate, kTerminateBit, op); }
-    Operation getTerminate(::Q5X::Deviant d) const override { return Operation(fTerminate.get(), d); }
+    Operation getTerminate(::Q5X::Deviant d) const override { return Operation(kCanonical, fTerminate.get(), d); }
 
     SequenceOfSampleTime getSampleTimes(::Q5X::Deviant d) override { return {&fSampleTimes, d}; }
 

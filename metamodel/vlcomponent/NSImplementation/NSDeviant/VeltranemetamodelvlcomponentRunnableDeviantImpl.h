@@ -49,10 +49,10 @@ public:
     bool hasTask(::Q5X::Deviant) const override { return this->flag(kTaskBit); }
     void removeTask(::Q5X::Deviant) override { this->removeOptional(fTask, kTaskBit); }
     void setTask(::Q5X::Deviant, Task const& task) override { this->storeOptional(fTask, kTaskBit, task); }
-    Task getTask(::Q5X::Deviant d) const override { return Task(fTask.get(), d); }
+    Task getTask(::Q5X::Deviant d) const override { return Task(kCanonical, fTask.get(), d); }
 
     void setSampleTime(::Q5X::Deviant, SampleTime const& sampleTime) override { fSampleTime.set(sampleTime.get()); }
-    SampleTime getSampleTime(::Q5X::Deviant d) const override { return SampleTime(fSampleTime.get(), d); }
+    SampleTime getSampleTime(::Q5X::Deviant d) const override { return SampleTime(kCanonical, fSampleTime.get(), d); }
 
 private:
     ::Q5X::MultiIndexImpl<DataPort> fDataPorts;

@@ -16,6 +16,14 @@ namespace NSImplementation {
 using ClassSlot = ::Q5X::NSInterface::ClassIntf*& (*)();
 } // namespace NSImplementation
 
+// Marks a pointer that is its object's I already, as a handle of I holds it
+// and as a state stores it from one: a handle made of it takes it as it is,
+// without asking the object's cast again.
+struct CanonicalPointer {
+    explicit CanonicalPointer() = default;
+};
+inline constexpr CanonicalPointer kCanonical{};
+
 template <class I, NSImplementation::ClassSlot Slot>
 class ImmutableValue : public ::Q5X::RefBase<I> {
     using Base = ::Q5X::RefBase<I>;
@@ -25,6 +33,10 @@ public:
 
     ImmutableValue() = default;
     ImmutableValue(I const* p, ::Q5X::Deviant d) : Base(recast(p), ::Q5X::Deviant()) { setDeviant(d); }
+    ImmutableValue(CanonicalPointer, I const* p, ::Q5X::Deviant d) : Base(const_cast<I*>(p), ::Q5X::Deviant())
+    {
+        setDeviant(d);
+    }
 
     I const* operator->() const { return Base::operator->(); }
 
@@ -63,6 +75,7 @@ class MutableValue : public Immutable {
 public:
     MutableValue() = default;
     MutableValue(I* p, ::Q5X::Deviant d) : Immutable(p, d) {}
+    MutableValue(CanonicalPointer c, I* p, ::Q5X::Deviant d) : Immutable(c, p, d) {}
 
     I* operator->() const { return const_cast<I*>(Immutable::operator->()); }
 };
