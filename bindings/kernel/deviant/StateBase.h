@@ -53,9 +53,10 @@ public:
     // (never the model, which is not counted), and the fields below follow.
     ~StateBase() override
     {
-        dropSequence(ClassObjectIntf::appliedStereotypeInstance_sparse());
-        eraseKey(ClassObjectIntf::externalId_sparse());
-        dropSequence(ClassObjectIntf::externalToolInfo_sparse());
+        PerStateMaps const& maps = PerStateMaps::get();
+        dropSequence(maps.stereotypes);
+        eraseKey(maps.externalIds);
+        dropSequence(maps.toolInfos);
     }
 
     // Only identities walk and destroy.

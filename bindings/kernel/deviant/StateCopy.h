@@ -51,6 +51,25 @@ inline void copySequence(SequenceRef const& target, Deviant d, SequenceRef const
         target->generic_assign(d, source.get(), sourceDeviant);
 }
 
+// The runtime's three per-state maps, asked for once: they live as long as
+// the process, and every copy and every state destroyed tests them, mostly
+// to find them empty.
+struct PerStateMaps {
+    using ClassObjectIntf = NSInterface::ClassObjectIntf;
+    decltype(ClassObjectIntf::appliedStereotypeInstance_sparse()) stereotypes;
+    decltype(ClassObjectIntf::externalId_sparse()) externalIds;
+    decltype(ClassObjectIntf::externalToolInfo_sparse()) toolInfos;
+
+    static PerStateMaps const& get()
+    {
+        static PerStateMaps const maps{ClassObjectIntf::appliedStereotypeInstance_sparse(),
+                                       ClassObjectIntf::externalId_sparse(),
+                                       ClassObjectIntf::externalToolInfo_sparse()};
+        return maps;
+    }
+    bool empty() const { return stereotypes.empty() && externalIds.empty() && toolInfos.empty(); }
+};
+
 namespace detail {
 // A sequence kept in the runtime's per-state maps: copied when the source
 // has elements, emptied when only the target has.
@@ -74,9 +93,7 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
     // three are empty, as they mostly are, neither side has stereotypes, an
     // external id or tool infos, and those steps have nothing to copy or
     // clear. Three tests instead of six virtual calls and their lookups.
-    bool const mapsEmpty = ClassObjectIntf::appliedStereotypeInstance_sparse().empty() &&
-                           ClassObjectIntf::externalId_sparse().empty() &&
-                           ClassObjectIntf::externalToolInfo_sparse().empty();
+    bool const mapsEmpty = PerStateMaps::get().empty();
     if (!mapsEmpty) {
         attempt([&] {
             detail::copyOptionalSequence(target, d, source, sourceDeviant,
