@@ -19,6 +19,40 @@ std::map<RecordKey, int>& referenceRecords()
     static auto* records = new std::map<RecordKey, int>();
     return *records;
 }
+
+// What a record keeps as a snapshot: a child's absence is FallbackToRoot.
+NSInterface::ObjectIntf* kept(DeviantImpl const* impl, NSInterface::ObjectIntf* state)
+{
+    return !state && impl->id != 0 ? Deviant::FallbackToRoot : state;
+}
+
+// Adds the entry whose index entry was just made; without room for it the
+// index entry goes again.
+void appendEntry(TransactionRecord& record, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
+{
+    try {
+        record.snapshots.push_back({owner, state});
+    } catch (...) {
+        record.index.erase(owner);
+        throw;
+    }
+}
+
+// Takes back the entry a first save placed at `at` when its snapshot could
+// not be made. It is the last one unless making it saved others.
+void dropSnapshotEntry(TransactionRecord& record, NSInterface::ClassObjectIntf const* owner, std::size_t at) noexcept
+{
+    record.index.erase(owner);
+    if (at + 1 == record.snapshots.size()) {
+        record.snapshots.pop_back();
+        return;
+    }
+    record.snapshots.erase(record.snapshots.begin() + static_cast<std::ptrdiff_t>(at));
+    record.index.forEach([at](void const*, std::size_t& position) {
+        if (position > at)
+            --position;
+    });
+}
 } // namespace
 
 // In the order Deviant::isMarker relies on.
@@ -67,8 +101,7 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
             counted->deviant_destroyState(state);
         return;
     }
-    if (!state && fImpl->id != 0)
-        state = FallbackToRoot;
+    state = kept(fImpl, state);
     auto const [at, added] = record->index.insert(owner, record->snapshots.size());
     if (!added) {
         NSInterface::ObjectIntf*& held = record->snapshots[*at].state;
@@ -77,32 +110,9 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
         held = state;
         return;
     }
-    try {
-        record->snapshots.push_back({counted, state});
-    } catch (...) {
-        record->index.erase(owner);
-        throw;
-    }
+    appendEntry(*record, counted, state);
     counted->incRef();
 }
-
-namespace {
-// Takes back the entry a first save placed at `at` when its snapshot could
-// not be made. It is the last one unless making it saved others.
-void dropSnapshotEntry(TransactionRecord& record, NSInterface::ClassObjectIntf const* owner, std::size_t at) noexcept
-{
-    record.index.erase(owner);
-    if (at + 1 == record.snapshots.size()) {
-        record.snapshots.pop_back();
-        return;
-    }
-    record.snapshots.erase(record.snapshots.begin() + static_cast<std::ptrdiff_t>(at));
-    record.index.forEach([at](void const*, std::size_t& position) {
-        if (position > at)
-            --position;
-    });
-}
-} // namespace
 
 void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner, SnapshotMaker make,
                                        void* context) const
@@ -120,17 +130,12 @@ void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner
         if (record->snapshots[*held].state)
             return;
         NSInterface::ObjectIntf* state = make(context);
-        record->snapshots[*held].state = !state && fImpl->id != 0 ? FallbackToRoot : state;
+        record->snapshots[*held].state = kept(fImpl, state);
         return;
     }
     // The entry is placed first, so that nothing made meanwhile takes its
     // position; it holds no snapshot and no count until make succeeds.
-    try {
-        record->snapshots.push_back({counted, nullptr});
-    } catch (...) {
-        record->index.erase(owner);
-        throw;
-    }
+    appendEntry(*record, counted, nullptr);
     NSInterface::ObjectIntf* state = nullptr;
     try {
         state = make(context);
@@ -138,7 +143,7 @@ void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner
         dropSnapshotEntry(*record, owner, at);
         throw;
     }
-    record->snapshots[at].state = !state && fImpl->id != 0 ? FallbackToRoot : state;
+    record->snapshots[at].state = kept(fImpl, state);
     counted->incRef();
 }
 
