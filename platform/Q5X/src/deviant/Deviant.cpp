@@ -27,8 +27,8 @@ NSInterface::ObjectIntf* kept(DeviantImpl const* impl, NSInterface::ObjectIntf* 
 }
 
 // Adds the entry whose index entry was just made; without room for it the
-// index entry goes again.
-void appendEntry(TransactionRecord& record, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
+// index entry goes again. Inline: it runs on every first save.
+[[gnu::always_inline]] inline void appendEntry(TransactionRecord& record, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
 {
     try {
         record.snapshots.push_back({owner, state});
