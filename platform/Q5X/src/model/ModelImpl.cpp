@@ -174,13 +174,12 @@ void ModelImpl::appendObject(ClassObjectIntf* object)
 
 int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
 {
-    if (!fRegistry.isListed(object))
-        return 0;
     // Through another deviant the object only stops showing (it is invalid
     // there); the root drops it unless undo may bring it back.
     if (d.getDeviantId() != 0 || fRoot->undoStack)
-        return 1;
-    fRegistry.unlist(object);
+        return fRegistry.isListed(object) ? 1 : 0;
+    if (!fRegistry.unlist(object))
+        return 0;
     const_cast<ClassObjectIntf*>(object)->decRef();
     return 1;
 }
@@ -190,20 +189,27 @@ void ModelImpl::destroyModel()
     if (fDestroyed)
         return;
     fDestroyed = true;
-    std::vector<ClassObjectIntf*> members;
-    std::vector<ClassObjectIntf*> objects;
-    fRegistry.takeAll(members, objects);
-    for (ClassObjectIntf* m : members)
-        m->incRef();
+    // Two passes over the objects, each touching an object once: the model
+    // drops most of them, and a pass costs a cache miss per object.
+    ObjectRegistry::Taken const taken = fRegistry.takeAll();
+    // Every member is held until its own turn below, so that freeing another
+    // object's states never deletes one still to be visited.
+    taken.leaveEach([](ClassObjectIntf* o, bool member, bool) {
+        if (member)
+            o->incRef();
+    });
     for (DeviantImpl* d : fDeviants)
         releaseDeviantContents(d);
-    // Deletes every root state, which breaks counted cycles between objects.
-    for (ClassObjectIntf* m : members)
-        m->deviant_markModelDestroyed();
-    for (ClassObjectIntf* o : objects)
-        o->decRef();
-    for (ClassObjectIntf* m : members)
-        m->decRef();
+    // A member's root state goes first, which breaks counted cycles between
+    // objects; then the list's count and the hold.
+    taken.forEach([](ClassObjectIntf* o, bool member, bool listed) {
+        if (member)
+            o->deviant_markModelDestroyed();
+        if (listed)
+            o->decRef();
+        if (member)
+            o->decRef();
+    });
     for (DeviantImpl* d : fDeviants)
         d->valid = false;
 }
