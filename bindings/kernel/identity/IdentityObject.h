@@ -81,6 +81,7 @@ public:
     // From the class's pool, with room for the state made next beside it.
     static void* operator new(std::size_t size)
     {
+        static_assert(std::is_polymorphic_v<State>, "the pool tells a part in use by its vtable pointer");
         return State::pool().allocateIdentity(size, sizeof(State), alignof(State));
     }
     static void operator delete(void* p) noexcept { State::pool().releaseIdentity(p); }

@@ -22,6 +22,25 @@ constexpr std::size_t kSlabSize = std::size_t(1) << 15;
 constexpr std::size_t roundUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 } // namespace
 
+// A part's first word stays poisoned while the part is not in use, so that
+// a stale virtual call through a freed object is still reported.
+void ObjectPool::markUnused(char* part) noexcept
+{
+    QZ_UNPOISON(part, sizeof kUnused);
+    setWord(part, kUnused);
+    QZ_POISON(part, sizeof kUnused);
+}
+
+bool ObjectPool::inUse(char const* part) noexcept
+{
+    std::uintptr_t word;
+    QZ_UNPOISON(part, sizeof word);
+    std::memcpy(&word, part, sizeof word);
+    if (word == kUnused)
+        QZ_POISON(part, sizeof word);
+    return word != kUnused;
+}
+
 std::uint16_t* ObjectPool::linkOf(char* cell) const
 {
     return reinterpret_cast<std::uint16_t*>(cell + fCellSize - sizeof(std::uint16_t));
@@ -34,23 +53,28 @@ void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std:
     fStateSize = stateSize;
     fStateOffset = roundUp(identitySize, align);
     fCellSize = roundUp(fStateOffset + stateSize, alignof(void*));
-    // As many cells as fit behind the header and its parts bytes.
-    fCells = (kSlabSize - sizeof(Slab)) / (fCellSize + 1);
-    while (fCells > 0) {
-        // Cells start on a pair of cache lines, which the hardware fetches
-        // together: a cell of 128 bytes is then one such pair.
-        fFirstCell = roundUp(sizeof(Slab) + fCells, 128);
-        if (fFirstCell + fCells * fCellSize <= kSlabSize)
-            break;
-        --fCells;
-    }
+    // Cells start on a pair of cache lines, which the hardware fetches
+    // together: a cell of 128 bytes is then one such pair.
+    fFirstCell = roundUp(sizeof(Slab), 128);
+    // A free cell's link must not reach into its state part's first word.
+    bool const fits = fCellSize >= fStateOffset + sizeof kUnused + sizeof(std::uint16_t) &&
+                      fStateOffset >= sizeof kUnused && fFirstCell < kSlabSize;
+    fCells = fits ? (kSlabSize - fFirstCell) / fCellSize : 0;
+    if (fCells > kNoCell)
+        fCells = kNoCell;
 }
 
 ObjectPool::Slab* ObjectPool::slabOf(void const* p) const
 {
     auto const base = reinterpret_cast<std::uintptr_t>(p) & ~(kSlabSize - 1);
+    // Objects made together go together: most releases hit the last slab.
+    if (reinterpret_cast<std::uintptr_t>(fRecent) == base)
+        return fRecent;
     Slab* const* slab = fSlabs.find(reinterpret_cast<void const*>(base));
-    return slab ? *slab : nullptr;
+    if (!slab)
+        return nullptr;
+    fRecent = *slab;
+    return fRecent;
 }
 
 ObjectPool::Slab* ObjectPool::freshSlab()
@@ -84,6 +108,8 @@ void ObjectPool::releaseSlab(Slab* slab) noexcept
             slab->next->prev = slab->prev;
     }
     fSlabs.erase(slab);
+    if (fRecent == slab)
+        fRecent = nullptr;
     if (fSlabs.empty())
         fSlabs = PointerMap<Slab*>(); // the map's room goes with the last slab
     QZ_UNPOISON(slab->base() + fFirstCell, fCells * fCellSize);
@@ -91,7 +117,7 @@ void ObjectPool::releaseSlab(Slab* slab) noexcept
     ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));
 }
 
-ObjectPool::Cell ObjectPool::takeCell(unsigned char part)
+char* ObjectPool::takeCell(bool forIdentity)
 {
     Slab* slab = fOpen ? fOpen : freshSlab();
     std::size_t cell;
@@ -102,7 +128,11 @@ ObjectPool::Cell ObjectPool::takeCell(unsigned char part)
         cell = slab->untouched++;
     }
     ++slab->live;
-    slab->parts()[cell] = part;
+    char* const at = cellAt(slab, cell);
+    char* const used = forIdentity ? identityPart(at) : statePart(at);
+    markUnused(forIdentity ? statePart(at) : identityPart(at));
+    QZ_UNPOISON(used, sizeof kUnused);
+    setWord(used, 0);
     if (slab->freeHead == kNoCell && slab->untouched == fCells) {
         // Full: out of the open list.
         fOpen = slab->next;
@@ -111,7 +141,7 @@ ObjectPool::Cell ObjectPool::takeCell(unsigned char part)
         slab->next = slab->prev = nullptr;
         slab->open = false;
     }
-    return {slab, cell, cellAt(slab, cell)};
+    return at;
 }
 
 void* ObjectPool::allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign)
@@ -121,12 +151,10 @@ void* ObjectPool::allocateIdentityElsewhere(std::size_t size, std::size_t stateS
     if (size != fIdentitySize || stateSize != fStateSize || fCells == 0)
         return ::operator new(size);
 
-    Cell const c = takeCell(kIdentityPart);
-    QZ_UNPOISON(c.at, fIdentitySize);
-    fPending = c.at + fStateOffset;
-    fPendingSlab = c.slab;
-    fPendingCell = c.cell;
-    return c.at;
+    char* const cell = takeCell(true);
+    QZ_UNPOISON(cell, fIdentitySize);
+    fPending = statePart(cell);
+    return cell;
 }
 
 void* ObjectPool::allocateStateElsewhere(std::size_t size)
@@ -134,36 +162,35 @@ void* ObjectPool::allocateStateElsewhere(std::size_t size)
     if (size != fStateSize || fCells == 0)
         return ::operator new(size);
     if (fPending) {
-        void* p = fPending;
+        char* p = static_cast<char*>(fPending);
         fPending = nullptr;
-        fPendingSlab->parts()[fPendingCell] |= kStatePart;
         QZ_UNPOISON(p, fStateSize);
+        setWord(p, 0);
         return p;
     }
     // A copy or an undo snapshot: a cell of its own, its identity room
     // unused; cheaper than the heap, and freed with the cell's rules.
-    Cell const c = takeCell(kStatePart);
-    char* p = c.at + fStateOffset;
+    char* const p = statePart(takeCell(false));
     QZ_UNPOISON(p, fStateSize);
     return p;
 }
 
-void ObjectPool::releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept
+void ObjectPool::releasePart(Slab* slab, char* cell, char* part, char* other) noexcept
 {
-    unsigned char& parts = slab->parts()[cell];
-    parts = static_cast<unsigned char>(parts & ~part);
-    if (parts != 0)
+    markUnused(part);
+    if (inUse(other))
         return;
-    char* const at = cellAt(slab, cell);
-    QZ_POISON(at, fCellSize);
+    QZ_POISON(cell, fCellSize);
     if (--slab->live == 0) {
         releaseSlab(slab);
         return;
     }
-    std::uint16_t* const link = linkOf(at);
+    std::uint16_t* const link = linkOf(cell);
     QZ_UNPOISON(link, sizeof *link);
     std::memcpy(link, &slab->freeHead, sizeof *link);
-    slab->freeHead = static_cast<std::uint16_t>(cell);
+    // Offsets within a slab fit 32 bits, whose division is the cheaper one.
+    auto const offset = static_cast<std::uint32_t>(cell - slab->base() - fFirstCell);
+    slab->freeHead = static_cast<std::uint16_t>(offset / static_cast<std::uint32_t>(fCellSize));
     if (!slab->open) {
         slab->next = fOpen;
         slab->prev = nullptr;
@@ -183,12 +210,11 @@ void ObjectPool::releaseIdentity(void* p) noexcept
         ::operator delete(p);
         return;
     }
-    char* const at = static_cast<char*>(p);
-    std::size_t const cell = (at - slab->base() - fFirstCell) / fCellSize;
-    if (fPending == at + fStateOffset)
+    char* const cell = static_cast<char*>(p);
+    if (fPending == statePart(cell))
         fPending = nullptr;
-    QZ_POISON(at, fIdentitySize);
-    releasePart(slab, cell, kIdentityPart);
+    QZ_POISON(cell, fIdentitySize);
+    releasePart(slab, cell, cell, statePart(cell));
 }
 
 void ObjectPool::releaseState(void* p) noexcept
@@ -200,9 +226,10 @@ void ObjectPool::releaseState(void* p) noexcept
         ::operator delete(p);
         return;
     }
-    std::size_t const cell = (static_cast<char*>(p) - slab->base() - fFirstCell) / fCellSize;
+    // A state in a slab lies in a cell's state part.
+    char* const cell = static_cast<char*>(p) - fStateOffset;
     QZ_POISON(p, fStateSize);
-    releasePart(slab, cell, kStatePart);
+    releasePart(slab, cell, static_cast<char*>(p), identityPart(cell));
 }
 
 } // namespace Q5X

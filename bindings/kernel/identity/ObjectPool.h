@@ -10,10 +10,15 @@
 // makes. Until the first identity fixes the sizes, everything takes the heap.
 //
 // A cell is free once both its identity and its state are gone; a slab goes
-// back to the heap with its last cell. No locks: objects are used by one
-// thread at a time.
+// back to the heap with its last cell. Whether a part is in use is read from
+// the cell itself: a part in use is a polymorphic object, whose first word is
+// its vtable pointer, and a part not in use holds a mark there instead. So a
+// release that leaves the cell's other part in use (a destroyed object whose
+// identity is still held) touches nothing but the cell. No locks: objects are
+// used by one thread at a time.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Q5X/PointerMap.h"
 
@@ -35,11 +40,10 @@ public:
             Slab* const slab = fOpen;
             std::size_t const cell = slab->untouched++;
             ++slab->live;
-            slab->parts()[cell] = kIdentityPart;
             char* const at = cellAt(slab, cell);
-            fPending = at + fStateOffset;
-            fPendingSlab = slab;
-            fPendingCell = cell;
+            setWord(identityPart(at), 0);
+            setWord(statePart(at), kUnused);
+            fPending = statePart(at);
             return at;
         }
         return allocateIdentityElsewhere(size, stateSize, stateAlign);
@@ -48,9 +52,9 @@ public:
     void* allocateState(std::size_t size)
     {
         if (kInlineCells && fPending && size == fStateSize) {
-            void* const p = fPending;
+            char* const p = static_cast<char*>(fPending);
             fPending = nullptr;
-            fPendingSlab->parts()[fPendingCell] |= kStatePart;
+            setWord(p, 0);
             return p;
         }
         return allocateStateElsewhere(size);
@@ -62,9 +66,10 @@ public:
     bool holds(void const* p) const { return slabOf(p) != nullptr; }
 
 private:
-    static constexpr unsigned char kIdentityPart = 1;
-    static constexpr unsigned char kStatePart = 2;
     static constexpr std::uint16_t kNoCell = 0xffff;
+    // The first word of a part not in use: never a vtable's address, which
+    // is aligned. A part handed out has 0 there until its object is built.
+    static constexpr std::uintptr_t kUnused = 1;
 #if defined(__SANITIZE_ADDRESS__)
     // Cells are poisoned while free: the out-of-line paths unpoison them.
     static constexpr bool kInlineCells = false;
@@ -72,11 +77,9 @@ private:
     static constexpr bool kInlineCells = true;
 #endif
 
-    // The header at a slab's base; a byte per cell (its parts in use)
-    // follows it. A free cell holds the next free cell's number in its last
-    // bytes, where a stale read of a freed object (its vtable pointer first)
-    // is least likely, so that a release touches no bookkeeping line beyond
-    // the parts byte.
+    // The header at a slab's base. A free cell holds the next free cell's
+    // number in its last bytes, where a stale read of a freed object (its
+    // vtable pointer first) is least likely.
     struct Slab {
         Slab* next = nullptr; // in the open list
         Slab* prev = nullptr;
@@ -85,21 +88,23 @@ private:
         std::uint32_t untouched = 0; // cells from here on were never used
         std::uint16_t freeHead = kNoCell;
 
-        unsigned char* parts() { return reinterpret_cast<unsigned char*>(this + 1); }
         char* base() { return reinterpret_cast<char*>(this); }
-    };
-    struct Cell {
-        Slab* slab;
-        std::size_t cell;
-        char* at;
     };
 
     Slab* slabOf(void const* p) const;
     Slab* freshSlab();
-    Cell takeCell(unsigned char part);
+    // The identity part or the state part is handed out, the other one is
+    // marked unused.
+    char* takeCell(bool forIdentity);
     void releaseSlab(Slab* slab) noexcept;
-    void releasePart(Slab* slab, std::size_t cell, unsigned char part) noexcept;
+    // part is gone; the cell goes too when other is not in use.
+    void releasePart(Slab* slab, char* cell, char* part, char* other) noexcept;
     char* cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
+    char* identityPart(char* cell) const { return cell; }
+    char* statePart(char* cell) const { return cell + fStateOffset; }
+    static void setWord(char* part, std::uintptr_t word) noexcept { std::memcpy(part, &word, sizeof word); }
+    static void markUnused(char* part) noexcept;
+    static bool inUse(char const* part) noexcept;
     void* allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
     void* allocateStateElsewhere(std::size_t size);
     std::uint16_t* linkOf(char* cell) const; // of a free cell
@@ -114,9 +119,8 @@ private:
     std::size_t fCells = 0;     // per slab
     Slab* fOpen = nullptr;      // slabs with a free cell, the newest first
     void* fPending = nullptr;   // the room behind the newest identity, while unused
-    Slab* fPendingSlab = nullptr;
-    std::size_t fPendingCell = 0;
     PointerMap<Slab*> fSlabs;   // by base address
+    mutable Slab* fRecent = nullptr; // the slab slabOf found last
 };
 
 } // namespace Q5X

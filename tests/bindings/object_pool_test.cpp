@@ -1,0 +1,124 @@
+// A pool of its own, with stand-ins of an identity and a state: a cell is
+// handed out again exactly when both its parts are gone, whatever their
+// order, also where a part was never taken, and the pool's slabs go with
+// their last cell.
+#include <gtest/gtest.h>
+
+#include <new>
+#include <vector>
+
+#include "kernel/identity/ObjectPool.h"
+
+namespace object_pool_test {
+
+struct Identity {
+    virtual ~Identity() = default;
+    char fields[32] = {};
+};
+struct State {
+    virtual ~State() = default;
+    char fields[80] = {};
+};
+
+struct PoolTest : testing::Test {
+    Q5X::ObjectPool pool;
+
+    Identity* identity() { return new (pool.allocateIdentity(sizeof(Identity), sizeof(State), alignof(State))) Identity(); }
+    State* state() { return new (pool.allocateState(sizeof(State))) State(); }
+    void release(Identity* i)
+    {
+        i->~Identity();
+        pool.releaseIdentity(i);
+    }
+    void release(State* s)
+    {
+        s->~State();
+        pool.releaseState(s);
+    }
+};
+
+// Each case frees one cell's parts in its own order; the next identity
+// takes that cell again, since a freed cell is the first taken.
+TEST_F(PoolTest, ACellIsTakenAgainOnceBothItsPartsAreGone)
+{
+    struct Case {
+        char const* name;
+        bool identityFirst;
+        bool withState; // else the identity's room is never taken
+    };
+    Case const cases[] = {
+        {"state, then identity", false, true},
+        {"identity, then state", true, true},
+        {"identity whose room no state took", true, false},
+    };
+    Identity* const keep = identity(); // keeps the slab
+    State* const keepState = state();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Identity* const i = identity();
+        State* const s = c.withState ? state() : nullptr;
+        if (s) {
+            EXPECT_EQ(reinterpret_cast<char*>(s) - reinterpret_cast<char*>(i), 40) << "the room behind it";
+        }
+        Identity* const other = identity(); // the room behind it is other's now
+        if (c.identityFirst)
+            release(i);
+        else
+            release(s);
+        Identity* const probe = identity();
+        if (s) {
+            EXPECT_NE(probe, i) << "one part still uses the cell";
+            if (c.identityFirst)
+                release(s);
+            else
+                release(i);
+            Identity* const again = identity();
+            EXPECT_EQ(again, i) << "both parts gone";
+            release(again);
+        } else {
+            EXPECT_EQ(probe, i) << "the identity took its cell with it";
+        }
+        release(probe);
+        release(other);
+    }
+    release(keepState);
+    release(keep);
+    EXPECT_EQ(pool.slabCount(), 0u);
+}
+
+// Copies take cells of their own, freed with the copy; the last release of
+// many objects, in any order, gives every slab back.
+TEST_F(PoolTest, CopiesTakeCellsOfTheirOwnAndTheSlabsGoWithTheLastCell)
+{
+    Identity* const i = identity();
+    State* const first = state();
+    State* const copy = state();
+    EXPECT_NE(reinterpret_cast<char*>(copy), reinterpret_cast<char*>(i) + 40);
+    release(copy);
+    State* const next = state();
+    EXPECT_EQ(next, copy) << "the copy's cell was free again";
+    release(next);
+
+    std::vector<Identity*> identities;
+    std::vector<State*> states;
+    for (int k = 0; k < 2000; ++k) {
+        identities.push_back(identity());
+        states.push_back(state());
+    }
+    EXPECT_GT(pool.slabCount(), 2u);
+    for (std::size_t k = 0; k < identities.size(); ++k) {
+        // Every third object loses its state last, the others their identity.
+        if (k % 3 == 0) {
+            release(identities[k]);
+            release(states[k]);
+        } else {
+            release(states[k]);
+            release(identities[k]);
+        }
+    }
+    release(first);
+    release(i);
+    EXPECT_EQ(pool.slabCount(), 0u);
+}
+
+} // namespace object_pool_test
