@@ -174,12 +174,13 @@ void ModelImpl::appendObject(ClassObjectIntf* object)
 
 int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
 {
+    if (!fRegistry.isListed(object))
+        return 0;
     // Through another deviant the object only stops showing (it is invalid
     // there); the root drops it unless undo may bring it back.
     if (d.getDeviantId() != 0 || fRoot->undoStack)
-        return fRegistry.isListed(object) ? 1 : 0;
-    if (!fRegistry.unlist(object))
-        return 0;
+        return 1;
+    fRegistry.unlist(object);
     const_cast<ClassObjectIntf*>(object)->decRef();
     return 1;
 }
@@ -189,27 +190,20 @@ void ModelImpl::destroyModel()
     if (fDestroyed)
         return;
     fDestroyed = true;
-    // Two passes over the objects, each touching an object once: the model
-    // drops most of them, and a pass costs a cache miss per object.
-    ObjectRegistry::Taken const taken = fRegistry.takeAll();
-    // Every member is held until its own turn below, so that freeing another
-    // object's states never deletes one still to be visited.
-    taken.leaveEach([](ClassObjectIntf* o, bool member, bool) {
-        if (member)
-            o->incRef();
-    });
+    std::vector<ClassObjectIntf*> members;
+    std::vector<ClassObjectIntf*> objects;
+    fRegistry.takeAll(members, objects);
+    for (ClassObjectIntf* m : members)
+        m->incRef();
     for (DeviantImpl* d : fDeviants)
         releaseDeviantContents(d);
-    // A member's root state goes first, which breaks counted cycles between
-    // objects; then the list's count and the hold.
-    taken.forEach([](ClassObjectIntf* o, bool member, bool listed) {
-        if (member)
-            o->deviant_markModelDestroyed();
-        if (listed)
-            o->decRef();
-        if (member)
-            o->decRef();
-    });
+    // Deletes every root state, which breaks counted cycles between objects.
+    for (ClassObjectIntf* m : members)
+        m->deviant_markModelDestroyed();
+    for (ClassObjectIntf* o : objects)
+        o->decRef();
+    for (ClassObjectIntf* m : members)
+        m->decRef();
     for (DeviantImpl* d : fDeviants)
         d->valid = false;
 }

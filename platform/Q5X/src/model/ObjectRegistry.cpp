@@ -52,6 +52,13 @@ void ObjectRegistry::place(Object* object, std::uint32_t i)
         fUnslotted.assign(object, i);
 }
 
+// The slot is this registry's for an object with an entry here unless the
+// entry is noted among the unslotted ones.
+bool ObjectRegistry::holdsSlotOf(Object const* object) const
+{
+    return fUnslotted.empty() || !fUnslotted.find(object);
+}
+
 // Room for both first, so that nothing fails once the entry is in.
 std::uint32_t ObjectRegistry::append(Object* object, std::uintptr_t flags)
 {
@@ -286,13 +293,23 @@ void ObjectRegistry::releaseMemory() noexcept
     fTombstones = 0;
 }
 
-ObjectRegistry::Taken ObjectRegistry::takeAll() noexcept
+void ObjectRegistry::takeAll(std::vector<Object*>& members, std::vector<Object*>& listed)
 {
-    Taken taken;
-    taken.fEntries.swap(fEntries);
-    taken.fUnslotted = std::move(fUnslotted);
+    members.reserve(members.size() + fEntries.size() - fTombstones);
+    for (std::size_t i = 0; i < fEntries.size(); ++i) {
+        std::uintptr_t const e = fEntries[i];
+        if (e == 0)
+            continue;
+        Object* object = objectOf(e);
+        if (e & kMember)
+            members.push_back(object);
+        if (e & kListed)
+            listed.push_back(object);
+        if (holdsSlotOf(object))
+            if (std::uint32_t* slot = slotOf(object))
+                *slot = kNone;
+    }
     releaseMemory();
-    return taken;
 }
 
 } // namespace standin

@@ -57,44 +57,9 @@ public:
         return (e & kListed) ? objectOf(e) : nullptr;
     }
 
-    // What takeAll hands out: the entries of every object that joined or is
-    // listed, in the order they came, the registry's own vector moved out.
-    class Taken {
-    public:
-        // Clears each object's slot, then calls each(object, member, listed):
-        // the first pass over the objects, so that it touches each once.
-        template <class Each>
-        void leaveEach(Each each) const
-        {
-            for (std::size_t i = 0; i < fEntries.size(); ++i) {
-                std::uintptr_t const e = fEntries[i];
-                if (e == 0)
-                    continue;
-                Object* object = objectOf(e);
-                if (std::uint32_t* slot = slotOf(object); slot && slotted(fUnslotted, object))
-                    *slot = kNone;
-                each(object, (e & kMember) != 0, (e & kListed) != 0);
-            }
-        }
-        // Calls each(object, member, listed) in the same order.
-        template <class Each>
-        void forEach(Each each) const
-        {
-            for (std::uintptr_t const e : fEntries) {
-                if (e != 0)
-                    each(objectOf(e), (e & kMember) != 0, (e & kListed) != 0);
-            }
-        }
-
-    private:
-        friend class ObjectRegistry;
-        std::vector<std::uintptr_t> fEntries;
-        Q5X::PointerMap<std::uint32_t> fUnslotted; // the entries whose slot is not this registry's
-    };
-
-    // Empties the registry, memory included; allocates nothing. The objects'
-    // slots stay set until Taken::leaveEach visits them.
-    Taken takeAll() noexcept;
+    // Empties the registry, memory included, handing out every member and
+    // every listed object (an object may be in both lists).
+    void takeAll(std::vector<Object*>& members, std::vector<Object*>& listed);
 
 private:
     static constexpr std::uintptr_t kMember = 1;
@@ -119,13 +84,7 @@ private:
     std::uint32_t append(Object* object, std::uintptr_t flags);
     std::uint32_t add(Object* object, std::uintptr_t flags);
     void place(Object* object, std::uint32_t i);
-    bool holdsSlotOf(Object const* object) const { return slotted(fUnslotted, object); }
-    // The slot is the registry's for an object with an entry there unless
-    // the entry is noted among its unslotted ones.
-    static bool slotted(Q5X::PointerMap<std::uint32_t> const& unslotted, Object const* object)
-    {
-        return unslotted.empty() || !unslotted.find(object);
-    }
+    bool holdsSlotOf(Object const* object) const;
     // Drops flags; the entry goes when none is left.
     void clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept;
     void dropId(std::uint32_t i) noexcept;
