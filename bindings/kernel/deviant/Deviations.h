@@ -24,22 +24,11 @@
 #include "Q5X/Asserter.h"
 #include "Q5X/Deviant.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
 namespace detail {
-// The class through which a state and its primary object interface convert
-// into each other by static casts: S itself, or S::PrimaryAnchor where S has
-// the object interface more than once (a second base subobject).
-template <class S, class = void>
-struct StateAnchor {
-    using type = S;
-};
-template <class S>
-struct StateAnchor<S, std::void_t<typename S::PrimaryAnchor>> {
-    using type = typename S::PrimaryAnchor;
-};
-
 // Whether S's root gets its first state from the root factory.
 template <class S, class = void>
 struct HasRootFactory : std::true_type {};
@@ -54,7 +43,9 @@ public:
     using Interface = typename S::Interface;
     using Identity = typename S::Identity;
     using ObjectIntf = NSInterface::ObjectIntf;
-    using Anchor = typename detail::StateAnchor<S>::type;
+    // The class through which a state and its primary object interface
+    // convert into each other by static casts.
+    using Anchor = PrimaryAnchorOf<S>;
 
     // The table lives inside its owner, the identity object, at the same
     // place in every owner of one state class; so the owner is found from
