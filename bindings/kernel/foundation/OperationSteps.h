@@ -19,13 +19,24 @@ void unlinkOperationContained(State* w, Deviant d, NSInterface::ClassObjectIntf 
     attempt([&] { unlinkEach(w->getNamespaceImports(d), d, self); });
 }
 
-// object is the identity itself: its one-sided getters.
-template <class Object>
-void collectOperationContained(Object* object, Deviant d, std::vector<ClassObject>& children)
+// object is the identity itself: its one-sided getters; read() answers its
+// read state in d, whose lists tell which of them hold anything (asked
+// again for every step, since a step's clear may give d a state of its own).
+template <class Object, class Read>
+void collectOperationContained(Object* object, Read const& read, Deviant d, std::vector<ClassObject>& children)
 {
-    attempt([&] { collectAndClear(children, object->getOwnedParametersWithoutAssociation(d)); });
-    attempt([&] { collectAndClear(children, object->getElementImportsWithoutAssociation(d)); });
-    attempt([&] { collectAndClear(children, object->getNamespaceImportsWithoutAssociation(d)); });
+    attempt([&] {
+        collectStoredAndClear(children, read()->getOwnedParameters(d),
+                              [&] { return object->getOwnedParametersWithoutAssociation(d); });
+    });
+    attempt([&] {
+        collectStoredAndClear(children, read()->getElementImports(d),
+                              [&] { return object->getElementImportsWithoutAssociation(d); });
+    });
+    attempt([&] {
+        collectStoredAndClear(children, read()->getNamespaceImports(d),
+                              [&] { return object->getNamespaceImportsWithoutAssociation(d); });
+    });
 }
 
 } // namespace Q5X

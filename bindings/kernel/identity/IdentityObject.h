@@ -168,7 +168,10 @@ public:
         std::vector<ClassObject> children;
         self().collectContainedSteps(d, children);
         if constexpr (std::is_base_of_v<ElementIntf, Interface>)
-            attempt([&] { collectAndClear(children, this->getOwnedCommentsWithoutAssociation(d)); });
+            attempt([&] {
+                collectStoredAndClear(children, readState(d)->getOwnedComments(d),
+                                      [&] { return this->getOwnedCommentsWithoutAssociation(d); });
+            });
         attempt([&] {
             if (readState(d)->hasAppliedStereotypeInstances(d))
                 collectAndClear(children, this->getAppliedStereotypeInstancesWithoutAssociation(d));

@@ -73,6 +73,16 @@ void collectAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> co
     sequence.clear();
 }
 
+// collectAndClear through a one-sided view that view() makes only when
+// stored, the state's own list behind that view, holds elements: a view is
+// made on the heap, and most containments a destroy meets are empty.
+template <class X, class View>
+void collectStoredAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> const& stored, View const& view)
+{
+    if (!stored.empty())
+        collectAndClear(children, view());
+}
+
 // A plain list keeps its targets; only the records of its elements go.
 template <class X>
 void dropRecords(ImmutableSequence<X> const& list, Deviant d, IntrospectiveMethods const* table, unsigned id)

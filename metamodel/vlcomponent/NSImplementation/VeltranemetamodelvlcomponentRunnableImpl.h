@@ -81,8 +81,11 @@ public:
 
     void collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children)
     {
-        ::Q5X::attempt([&] { ::Q5X::collectAndClear(children, this->getFunctionPortsWithoutAssociation(d)); });
-        ::Q5X::collectOperationContained(this, d, children);
+        ::Q5X::attempt([&] {
+            ::Q5X::collectStoredAndClear(children, this->readState(d)->getFunctionPorts(d),
+                                         [&] { return this->getFunctionPortsWithoutAssociation(d); });
+        });
+        ::Q5X::collectOperationContained(this, [&] { return this->readState(d); }, d, children);
     }
 };
 
