@@ -310,4 +310,36 @@ TEST(SampleTimeAccess, TheRootsInPlaceWriteKeepsEveryCheck)
     EXPECT_NE(testsupport::raisedText([&] { s->setPeriod(w.root, 3.0); }).find(gone), std::string::npos);
 }
 
+// The root's state is read and written where the table holds it, also when
+// that is not the state made with the object: one the runtime has handed
+// over in its place, or none at all while the object's first state is a
+// child's.
+TEST(SampleTimeAccess, TheRootIsServedByTheStateItsTableHolds)
+{
+    for (bool viaWrite : {false, true}) {
+        SCOPED_TRACE(viaWrite ? "written after the hand-over" : "read after the hand-over");
+        World w;
+        SampleTime const s = SampleTime::create(w.model, 1.0);
+        ObjectIntf* const made = World::stateIn(s, w.root);
+        ObjectIntf* const copy = s->deviant_getCopyOfDeviation(w.root);
+        s->internal_setDeviation(w.root, copy); // frees the state made with the object
+        ASSERT_NE(copy, made);
+        if (viaWrite)
+            s->setPeriod(w.root, 2.0);
+        double const shows = viaWrite ? 2.0 : 1.0;
+        EXPECT_EQ(s->getPeriod(w.root).value(), shows);
+        EXPECT_EQ(s->getPeriod(w.child).value(), shows) << "the child reads through to the root";
+        EXPECT_EQ(World::stateIn(s, w.root), copy);
+        EXPECT_EQ(World::stateAs(s, w.root)->getPeriod(w.root).value(), shows);
+    }
+
+    World w;
+    SampleTime const inChild = SampleTime::create(Model(w.model.get(), w.child), 0.5);
+    EXPECT_EQ(inChild->getPeriod(w.child).value(), 0.5);
+    EXPECT_FALSE(World::ownsState(inChild, w.root));
+    EXPECT_NE(testsupport::raisedText([&] { inChild->getPeriod(w.root); }), "") << "absent from the root";
+    EXPECT_NE(testsupport::raisedText([&] { inChild->setPeriod(w.root, 3.0); }), "");
+    EXPECT_EQ(inChild->getPeriod(w.child).value(), 0.5);
+}
+
 } // namespace sampletime_access_test

@@ -183,15 +183,22 @@ public:
         return writeStateThroughChecks(d);
     }
 
-    // The root state, where a write through d changes it in place and saves
-    // nothing first: the root's own access, writable, with no undo snapshot
-    // to take. Null where the write needs getWriteState's full steps.
-    S* rootStateInPlace(Deviant d) const
+    // The root's own access, as servesRootInline, where the root state is the
+    // one at here: a real state, since no marker lies at an object's address.
+    // Its caller computes here from its own address, so the table's pointer
+    // is only compared and a read of the state need not wait for it.
+    bool servesRootAt(Deviant d, void const* here) const
     {
-        if (servesRootInline(d) && (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly) &&
-            !(d.hasUndoStack() && d.isWithinTransaction()))
-            return stateOf(fRootState);
-        return nullptr;
+        return d == fRootDeviant && !d.isNull() && static_cast<void const*>(fRootState) == here;
+    }
+
+    // Whether a write through the root's own access d changes the root state
+    // in place and saves nothing first: the root is writable and no undo
+    // snapshot is due. Otherwise the write takes getWriteState's full steps.
+    static bool writesRootInPlace(Deviant d)
+    {
+        return (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly) &&
+               !(d.hasUndoStack() && d.isWithinTransaction());
     }
 
     // A valid child of the object's own model is answered by one lookup in

@@ -100,12 +100,11 @@ template <auto Field, class I, class T>
     static_cast<State*>(detail::checkedLevel(self->getWriteDeviant(d)))->*Field = value;
 }
 
-// Through the table of an identity of the class, with all its steps (a read
-// comes here only once the root's own access has been ruled out).
+// Through the table of an identity of the class, with all its steps.
 template <auto Field, class Identity>
 [[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
 {
-    return identity->table().readStateThroughChecks(d)->*Field;
+    return identity->table().getReadState(d)->*Field;
 }
 template <auto Field, class Identity, class T>
 [[gnu::noinline]] void setThroughTable(Identity const* identity, Deviant d, T const& value)
@@ -117,12 +116,13 @@ template <auto Field, class Identity, class T>
 
 // The interface bodies of a getter and a setter, over the field of the state
 // class that holds the value. Where the values name their identity and self
-// is one, its table answers the root's own access inline: one virtual call
-// per access, the interface body's own, and no call into the state. Every
-// other access is a call out of line, so that the common case saves no
-// registers. The setter compares with the value d shows and writes, through
-// the write state of d, only a value that differs; so an equal value copies
-// no state and takes no undo snapshot.
+// is one, the root's own access to the root state made with the identity is
+// answered inline: one virtual call per access, the interface body's own, no
+// call into the state, and the state read at its place in the identity's
+// cell. Every other access is a call out of line, so that the common case
+// saves no registers. The setter compares with the value d shows and writes,
+// through the write state of d, only a value that differs; so an equal value
+// copies no state and takes no undo snapshot.
 template <auto Field, class I>
 [[gnu::always_inline]] inline typename detail::FieldOf<decltype(Field)>::Type readField(I const* self, Deviant d)
 {
@@ -134,10 +134,10 @@ template <auto Field, class I>
         Identity const* identity = Identity::exactly(self);
         if (!identity) [[unlikely]]
             return readThroughPair<Field>(self, d);
-        auto const& table = identity->table();
-        if (!table.servesRootInline(d)) [[unlikely]]
+        typename Identity::StateClass* state;
+        if (!identity->rootStateBehind(d, state)) [[unlikely]]
             return readThroughTable<Field>(identity, d);
-        return table.stateOf(table.rootState())->*Field;
+        return state->*Field;
     }
 }
 template <auto Field, class I, class T>
@@ -151,8 +151,8 @@ template <auto Field, class I, class T>
         Identity const* identity = Identity::exactly(self);
         if (!identity) [[unlikely]]
             return setThroughPair<Field>(self, d, value);
-        auto* state = identity->table().rootStateInPlace(d);
-        if (!state) [[unlikely]]
+        typename Identity::StateClass* state;
+        if (!identity->rootStateBehind(d, state) || !identity->table().writesRootInPlace(d)) [[unlikely]]
             return setThroughTable<Field>(identity, d, value);
         if (!equalValue(state->*Field, value))
             state->*Field = value;

@@ -27,6 +27,7 @@
 // State::kStateSite where the state's checks report). The read/write pairs
 // of the interface's levels come from its chain (LevelPairs.h); levels of an
 // interface without one (the stand-in's) write theirs with Q5X_STATE_PAIR.
+#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "kernel/foundation/NamedElementSteps.h"
 #include "kernel/identity/DeviationOwner.h"
 #include "kernel/identity/LevelPairs.h"
+#include "kernel/identity/ObjectPool.h"
 #include "kernel/identity/WalkerSteps.h"
 #include "kernel/util/PrimaryChain.h"
 
@@ -69,6 +71,7 @@ class IdentityObject
 
 public:
     using Interface = typename State::Interface;
+    using StateClass = State;
     using ObjectIntf = NSInterface::ObjectIntf;
     using ClassObjectIntf = NSInterface::ClassObjectIntf;
     using Owner::deviant_isValid;
@@ -109,7 +112,31 @@ public:
     // the table without the level pair's virtual call.
     static Self const* exactly(Interface const* self) noexcept
     {
-        return &typeid(*self) == &typeid(Self) ? static_cast<Self const*>(self) : nullptr;
+        return isExactly(self) ? static_cast<Self const*>(self) : nullptr;
+    }
+    // Whether the object p is part of is one of this class.
+    template <class P>
+    static bool isExactly(P const* p) noexcept
+    {
+        return &typeid(*p) == &typeid(Self);
+    }
+
+    // Whether the root's own access d is served by the root state in the room
+    // behind this identity, where the pool puts the state made next after
+    // it; then state is that state. Its address comes from this, and the
+    // table's pointer is only compared with it: so the state's read need not
+    // wait for the identity's line.
+    [[gnu::always_inline]] bool rootStateBehind(Deviant d, State*& state) const noexcept
+    {
+        char* room = reinterpret_cast<char*>(const_cast<Self*>(static_cast<Self const*>(this))) +
+                     ObjectPool::stateOffset(sizeof(Self), alignof(State));
+        if (!fDeviations.servesRootAt(d, room))
+            return false;
+        // Equal addresses: the compiler must not take the table's pointer for
+        // this one, which would make the read wait for it again.
+        __asm__("" : "+r"(room));
+        state = std::launder(reinterpret_cast<State*>(room));
+        return true;
     }
 
     // The state factories: the root's, then every other deviant's.

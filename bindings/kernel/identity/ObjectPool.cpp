@@ -48,10 +48,9 @@ std::uint16_t* ObjectPool::linkOf(char* cell) const
 
 void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign)
 {
-    std::size_t const align = stateAlign < alignof(void*) ? alignof(void*) : stateAlign;
     fIdentitySize = identitySize;
     fStateSize = stateSize;
-    fStateOffset = roundUp(identitySize, align);
+    fStateOffset = stateOffset(identitySize, stateAlign);
     fCellSize = roundUp(fStateOffset + stateSize, alignof(void*));
     // Cells start on a pair of cache lines, which the hardware fetches
     // together: a cell of 128 bytes is then one such pair.

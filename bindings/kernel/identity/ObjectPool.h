@@ -61,6 +61,15 @@ public:
     }
     void releaseState(void* p) noexcept;
 
+    // Where a cell's state part starts behind an identity of identitySize:
+    // fixed per class, so a read can find the root state made with an
+    // identity from the identity's own address.
+    static constexpr std::size_t stateOffset(std::size_t identitySize, std::size_t stateAlign)
+    {
+        std::size_t const align = stateAlign < alignof(void*) ? alignof(void*) : stateAlign;
+        return (identitySize + align - 1) / align * align;
+    }
+
     // For tests: slabs held, and whether p lies in one.
     std::size_t slabCount() const { return fSlabs.size(); }
     bool holds(void const* p) const { return slabOf(p) != nullptr; }
