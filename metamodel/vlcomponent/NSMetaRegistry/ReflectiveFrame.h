@@ -222,8 +222,10 @@ private:
 // --- the frame ---
 
 // The eight functions of the class of interface I with rows Table (an
-// array indexed by property id) and failures raised at S.
-template <class I, auto const& Table, Site const& S>
+// array indexed by property id) and failures raised at S. Identity, where
+// given, is the class's identity (on IdentityObject), whose objects pass the
+// object check without the cooperative cast.
+template <class I, auto const& Table, Site const& S, class Identity = void>
 class Frame {
     using R = Row<I>;
     static constexpr std::size_t kCount = std::size(Table);
@@ -299,16 +301,30 @@ public:
     }
 
 private:
-    // Null, or not an I: refused before anything else happens. I's class
-    // information is asked for once.
+    // Null, or not an I: refused before anything else happens. The class's
+    // own identity is an I by its exact type, which its vtable names; it
+    // takes the interface's cast, so that is what the cast would answer.
+    // Anything else is asked, I's class information once.
     template <class T, class O>
     static T& cast(O* object)
+    {
+        if constexpr (!std::is_void_v<Identity>) {
+            // Any of its class-object subobjects may be the one passed.
+            using Whole = std::conditional_t<std::is_const_v<O>, Identity const, Identity>;
+            using Start = std::conditional_t<std::is_const_v<O>, void const, void>;
+            if (object && Identity::isExactly(object)) [[likely]]
+                return *static_cast<Whole*>(dynamic_cast<Start*>(object));
+        }
+        return *static_cast<T*>(castAsked(object));
+    }
+    // Out of line, so that the identity's case saves no registers.
+    [[gnu::noinline]] static void* castAsked(ClassObjectIntf const* object)
     {
         static ::Q5X::CooperativeVisitor::internal::ClassInfo const& info = I::classInfo();
         void* const typed = object ? object->cast(info) : nullptr;
         if (!typed)
             raiseIllegalObject(S);
-        return *static_cast<T*>(typed);
+        return typed;
     }
 
     // The row of id; id 0 raises, any id past the table has the empty row.

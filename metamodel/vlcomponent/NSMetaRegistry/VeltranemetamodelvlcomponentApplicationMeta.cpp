@@ -2,6 +2,7 @@
 // its clocks and tasks.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentApplicationImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ApplicationIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -45,7 +46,7 @@ constexpr reflective::Row<ApplicationIntf> kRows[] = {
     Rows::multi<&ApplicationIntf::getClocks, &ApplicationIntf::getClocksWithoutAssociation>(),
     Rows::multi<&ApplicationIntf::getTasks, &ApplicationIntf::getTasksWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<ApplicationIntf, kRows, kSite>;
+using Reflective = reflective::Frame<ApplicationIntf, kRows, kSite, ApplicationImpl>;
 
 } // namespace
 

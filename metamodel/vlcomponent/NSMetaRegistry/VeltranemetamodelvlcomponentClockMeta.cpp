@@ -1,6 +1,7 @@
 // The description of the metaclass Clock, a clock and the tasks it spawns.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentClockImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ClockIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -32,7 +33,7 @@ constexpr reflective::Row<ClockIntf> kRows[] = {
     Rows::required<&ClockIntf::getLifeSpan, &ClockIntf::setLifeSpan, &ClockIntf::removeLifeSpan>(),
     Rows::multi<&ClockIntf::getSpawnedTasks, &ClockIntf::getSpawnedTasksWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<ClockIntf, kRows, kSite>;
+using Reflective = reflective::Frame<ClockIntf, kRows, kSite, ClockImpl>;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // hidden frame flag.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentDataPortImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataPortIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -43,7 +44,7 @@ constexpr reflective::Row<DataPortIntf> kRows[] = {
                    &DataPortIntf::removeOnlySampleTime>(),
     Rows::required<&DataPortIntf::isFrame, &DataPortIntf::setIsFrame, &DataPortIntf::removeIsFrame>(),
 };
-using Reflective = reflective::Frame<DataPortIntf, kRows, kSite>;
+using Reflective = reflective::Frame<DataPortIntf, kRows, kSite, DataPortImpl>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The description of the metaclass DataStore, a data store: the runnables that write and read it.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentDataStoreImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/DataStoreIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -42,7 +43,7 @@ constexpr reflective::Row<DataStoreIntf> kRows[] = {
                    &DataStoreIntf::setOnlyWriterGroup, &DataStoreIntf::removeOnlyWriterGroup>(),
     Rows::multi<&DataStoreIntf::getReaderGroups, &DataStoreIntf::getReaderGroupsWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<DataStoreIntf, kRows, kSite>;
+using Reflective = reflective::Frame<DataStoreIntf, kRows, kSite, DataStoreImpl>;
 
 } // namespace
 

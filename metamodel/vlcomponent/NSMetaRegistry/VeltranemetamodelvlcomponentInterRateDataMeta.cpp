@@ -2,6 +2,7 @@
 // protection it requires.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentInterRateDataImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/InterRateDataIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -58,7 +59,7 @@ constexpr reflective::Row<InterRateDataIntf> kRows[] = {
     Rows::required<&InterRateDataIntf::getRequireDeterministicTransfer, &InterRateDataIntf::setRequireDeterministicTransfer,
                    &InterRateDataIntf::removeRequireDeterministicTransfer>(),
 };
-using Reflective = reflective::Frame<InterRateDataIntf, kRows, kSite>;
+using Reflective = reflective::Frame<InterRateDataIntf, kRows, kSite, InterRateDataImpl>;
 
 } // namespace
 

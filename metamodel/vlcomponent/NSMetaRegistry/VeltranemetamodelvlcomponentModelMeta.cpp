@@ -3,6 +3,7 @@
 #include "ChecksumFilter.h"
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentModelImpl.h"
 #include "kernel/containers/sequence/UnionFilterTables.h"
 #include "kernel/containers/sequence/multi_index/PrimitiveRefs.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ModelIntf.h"
@@ -81,7 +82,7 @@ constexpr reflective::Row<ModelIntf> kRows[] = {
                    &ModelIntf::removeTerminate, &ModelIntf::setOnlyTerminate, &ModelIntf::removeOnlyTerminate>(),
     Rows::multi<&ModelIntf::getSampleTimes, &ModelIntf::getSampleTimesWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<ModelIntf, kRows, kSite>;
+using Reflective = reflective::Frame<ModelIntf, kRows, kSite, ModelImpl>;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // package.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentNamespaceImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/NamespaceIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -41,7 +42,7 @@ constexpr reflective::Row<NamespaceIntf> kRows[] = {
     Rows::multi<&NamespaceIntf::getParameters, &NamespaceIntf::getParametersWithoutAssociation>(),
     Rows::multi<&NamespaceIntf::getDataStores, &NamespaceIntf::getDataStoresWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<NamespaceIntf, kRows, kSite>;
+using Reflective = reflective::Frame<NamespaceIntf, kRows, kSite, NamespaceImpl>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The description of the metaclass Operation, a behavior; its three attributes are private.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentOperationImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/OperationIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -35,7 +36,7 @@ constexpr reflective::Row<OperationIntf> kRows[] = {
     Rows::required<&OperationIntf::getLanguage, &OperationIntf::setLanguage, &OperationIntf::removeLanguage>(),
     Rows::required<&OperationIntf::isStatic, &OperationIntf::setIsStatic, &OperationIntf::removeIsStatic>(),
 };
-using Reflective = reflective::Frame<OperationIntf, kRows, kSite>;
+using Reflective = reflective::Frame<OperationIntf, kRows, kSite, OperationImpl>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The description of the metaclass Parameter, a data attribute without properties of its own.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentParameterImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/ParameterIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -25,7 +26,8 @@ constexpr Description kDescription{
 
 constexpr reflective::Site kSite{kDescription.qualifiedName,
     "Veltrane/metamodel/vlcomponent/NSMetaRegistry/VeltranemetamodelvlcomponentParameterMeta"};
-using Reflective = reflective::Frame<NSInterface::ParameterIntf, reflective::kNoRows<NSInterface::ParameterIntf>, kSite>;
+using Reflective = reflective::Frame<NSInterface::ParameterIntf, reflective::kNoRows<NSInterface::ParameterIntf>, kSite,
+    ParameterImpl>;
 
 } // namespace
 

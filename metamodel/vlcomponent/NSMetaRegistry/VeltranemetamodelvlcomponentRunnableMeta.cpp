@@ -2,6 +2,7 @@
 // task and sample time.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentRunnableImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/RunnableIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -54,7 +55,7 @@ constexpr reflective::Row<RunnableIntf> kRows[] = {
                    &RunnableIntf::removeOnlySampleTime>(),
     Rows::multi<&RunnableIntf::getFunctionPorts, &RunnableIntf::getFunctionPortsWithoutAssociation>(),
 };
-using Reflective = reflective::Frame<RunnableIntf, kRows, kSite>;
+using Reflective = reflective::Frame<RunnableIntf, kRows, kSite, RunnableImpl>;
 
 } // namespace
 

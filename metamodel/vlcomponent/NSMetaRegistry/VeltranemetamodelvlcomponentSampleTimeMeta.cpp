@@ -1,6 +1,7 @@
 // The description of the metaclass SampleTime, a sample time: its mode and period.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/SampleTimeIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -33,7 +34,7 @@ constexpr reflective::Row<SampleTimeIntf> kRows[] = {
                    &SampleTimeIntf::setOnlyMode, &SampleTimeIntf::removeOnlyMode>(),
     Rows::required<&SampleTimeIntf::getPeriod, &SampleTimeIntf::setPeriod, &SampleTimeIntf::removePeriod>(),
 };
-using Reflective = reflective::Frame<SampleTimeIntf, kRows, kSite>;
+using Reflective = reflective::Frame<SampleTimeIntf, kRows, kSite, SampleTimeImpl>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The description of the metaclass Task, the deployment of rate groups.
 #include "MetaDescription.h"
 #include "ReflectiveFrame.h"
+#include "../NSImplementation/VeltranemetamodelvlcomponentTaskImpl.h"
 #include "Veltrane/metamodel/vlcomponent/NSInterface/TaskIntf.h"
 
 namespace Veltrane::metamodel::vlcomponent::NSImplementation {
@@ -36,7 +37,7 @@ constexpr reflective::Row<TaskIntf> kRows[] = {
     Rows::multi<&TaskIntf::getRunnables, &TaskIntf::getRunnablesWithoutAssociation>(),
     Rows::required<&TaskIntf::getPriority, &TaskIntf::setPriority, &TaskIntf::removePriority>(),
 };
-using Reflective = reflective::Frame<TaskIntf, kRows, kSite>;
+using Reflective = reflective::Frame<TaskIntf, kRows, kSite, TaskImpl>;
 
 } // namespace
 
