@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -644,6 +646,126 @@ TEST(MultiIndexPrimitives, RuntimeEqualAndAssignWorkElementWise)
     to.generic_assign(kDeviant, &from, kDeviant);
     EXPECT_TRUE(to.generic_equal(kDeviant, &from, kDeviant));
     EXPECT_EQ(to.generic_size(kDeviant), 1);
+}
+
+// A copy takes up its source's container: each storage keeps its own count
+// on every element, and the first change through either side gives that side
+// a container of its own while the other keeps what both had.
+TEST(MultiIndexSharing, ACopySharesUntilEitherSideChanges)
+{
+    struct Case {
+        char const* name;
+        std::vector<int> kept; // indexes into {a, b} left in the changed side, or 2 for c
+        std::function<void(Stereotypes&, TestStereotype& c)> op;
+    };
+    Case const cases[] = {
+        {"add", {0, 1, 2}, [](Stereotypes& s, TestStereotype& c) { s.generic_add(kDeviant, objectRef(c)); }},
+        {"addFront", {2, 0, 1}, [](Stereotypes& s, TestStereotype& c) { s.generic_addFront(kDeviant, objectRef(c)); }},
+        {"insertAt", {0, 2, 1},
+            [](Stereotypes& s, TestStereotype& c) { s.generic_insertAt(kDeviant, 1, objectRef(c)); }},
+        {"replaceAt", {0, 2},
+            [](Stereotypes& s, TestStereotype& c) { s.generic_replaceAt(kDeviant, 1, objectRef(c)); }},
+        {"removeAt", {1}, [](Stereotypes& s, TestStereotype&) { s.generic_removeAt(kDeviant, 0); }},
+        {"removeAll", {0},
+            [](Stereotypes& s, TestStereotype&) {
+                EXPECT_EQ(s.generic_removeAll(kDeviant, s.generic_at(kDeviant, 1)), 1);
+            }},
+        {"popBack", {0}, [](Stereotypes& s, TestStereotype&) { s.generic_popBack(kDeviant); }},
+        {"popFront", {1}, [](Stereotypes& s, TestStereotype&) { s.generic_popFront(kDeviant); }},
+        {"clear", {}, [](Stereotypes& s, TestStereotype&) { s.generic_clear(kDeviant); }},
+        {"erase", {1},
+            [](Stereotypes& s, TestStereotype&) {
+                SmartPtr<IteratorIntf> begin(s.generic_begin(kDeviant));
+                SmartPtr<IteratorIntf> next(s.generic_erase(kDeviant, begin.get()));
+            }},
+    };
+    for (bool changeTheCopy : {true, false}) {
+        for (Case const& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (changeTheCopy ? " in the copy" : " in the source"));
+            TestStereotype e[3];
+            Stereotypes source;
+            source.generic_add(kDeviant, objectRef(e[0]));
+            source.generic_add(kDeviant, objectRef(e[1]));
+            auto copy = std::make_unique<Stereotypes>();
+            bool handled = false;
+            copy->specialized_assign(kDeviant, &source, kDeviant, handled);
+            ASSERT_TRUE(handled);
+            EXPECT_TRUE(copy->sharesContainerWith(source));
+            EXPECT_TRUE(copy->generic_equal(kDeviant, &source, kDeviant));
+            EXPECT_EQ(e[0].numRef(), 2);
+
+            Stereotypes& changed = changeTheCopy ? *copy : source;
+            Stereotypes& other = changeTheCopy ? source : *copy;
+            k.op(changed, e[2]);
+            EXPECT_FALSE(copy->sharesContainerWith(source));
+            std::vector<void*> expected;
+            for (int i : k.kept)
+                expected.push_back(id(e[i]));
+            EXPECT_EQ(order(changed), expected);
+            EXPECT_EQ(order(other), (std::vector<void*> {id(e[0]), id(e[1])}));
+            // One count per storage holding the element.
+            for (int i = 0; i < 3; ++i) {
+                int const held = (i < 2 ? 1 : 0) + static_cast<int>(std::count(k.kept.begin(), k.kept.end(), i));
+                EXPECT_EQ(e[i].numRef(), held) << i;
+            }
+            copy.reset();
+            EXPECT_EQ(e[2].numRef(), changeTheCopy ? 0 : static_cast<int>(std::count(k.kept.begin(), k.kept.end(), 2)));
+        }
+    }
+
+    // Either side may go first; an empty source leaves no container behind.
+    TestStereotype a;
+    auto source = std::make_unique<Stereotypes>();
+    source->generic_add(kDeviant, objectRef(a));
+    Stereotypes copy, fromEmpty;
+    copy.generic_assign(kDeviant, source.get(), kDeviant);
+    EXPECT_TRUE(copy.sharesContainerWith(*source));
+    source.reset();
+    EXPECT_EQ(a.numRef(), 1);
+    EXPECT_EQ(order(copy), (std::vector<void*> {id(a)}));
+    Stereotypes emptied;
+    emptied.generic_add(kDeviant, objectRef(a));
+    emptied.generic_clear(kDeviant);
+    fromEmpty.generic_assign(kDeviant, &emptied, kDeviant);
+    EXPECT_FALSE(fromEmpty.hasContainer());
+}
+
+// An iterator walks a container only its own storage changes: a walked
+// storage is copied, not taken up, and one that is taken up is copied for
+// itself before it hands out an iterator.
+TEST(MultiIndexSharing, IteratorsWalkAContainerOfTheirOwnStorage)
+{
+    TestStereotype a, b, c;
+    Stereotypes walked;
+    walked.generic_add(kDeviant, objectRef(a));
+    walked.generic_add(kDeviant, objectRef(b));
+    Stereotypes copy;
+    {
+        SmartPtr<IteratorIntf> second(advanced(walked.generic_begin(kDeviant), 1));
+        copy.generic_assign(kDeviant, &walked, kDeviant);
+        EXPECT_FALSE(copy.sharesContainerWith(walked));
+        copy.generic_popBack(kDeviant);
+        SmartPtr<IteratorIntf> next(walked.generic_erase(kDeviant, second.get()));
+        EXPECT_EQ(order(walked), (std::vector<void*> {id(a)}));
+    }
+
+    Stereotypes taken;
+    taken.generic_assign(kDeviant, &walked, kDeviant);
+    ASSERT_TRUE(taken.sharesContainerWith(walked));
+    SmartPtr<IteratorIntf> begin(taken.generic_begin(kDeviant));
+    EXPECT_FALSE(taken.sharesContainerWith(walked));
+    walked.generic_add(kDeviant, objectRef(c));
+    SmartPtr<IteratorIntf> end(taken.generic_end(kDeviant));
+    EXPECT_EQ(begin->generic_current(kDeviant).value(), id(a));
+    begin->generic_next(kDeviant);
+    EXPECT_TRUE(begin->generic_isEqual(end.get()));
+
+    // An iterator over a container its storage has let go of since is refused.
+    SmartPtr<IteratorIntf> stale(walked.generic_begin(kDeviant));
+    walked.generic_assign(kDeviant, &copy, kDeviant);
+    EXPECT_EQ(raisedText([&] { walked.generic_erase(kDeviant, stale.get()); }), failure(kOutOfBounds, kRefsSource, 335));
+    EXPECT_EQ(stale->generic_current(kDeviant).value(), id(a));
+    EXPECT_EQ(order(walked), (std::vector<void*> {id(a)}));
 }
 
 } // namespace multiindex_storage_test

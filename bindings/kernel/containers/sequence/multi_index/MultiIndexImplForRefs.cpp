@@ -1,6 +1,8 @@
 #include "kernel/containers/sequence/multi_index/MultiIndexImplForRefs.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 #include <boost/multi_index/identity.hpp>
@@ -22,9 +24,20 @@ using Element = ClassObjectIntf*;
 namespace bmi = boost::multi_index;
 
 // Position by the random-access index, identity by the ordered unique one.
+// It lives while a storage holds it or an iterator walks it.
 struct MultiIndexImplForRefs::Container
     : bmi::multi_index_container<Element,
-          bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>> {};
+          bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>> {
+    using Elements = bmi::multi_index_container<Element,
+        bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>>;
+    Container() = default;
+    // The same elements, for one holder.
+    Container(Container const& other) : Elements(other) {}
+    Container& operator=(Container const&) = delete;
+
+    std::uint32_t holders = 1;
+    std::uint32_t iterators = 0;
+};
 
 namespace {
 
@@ -50,11 +63,51 @@ void checkIndex(int index, int size, int negativeLine, int boundsLine)
 // The element as handed out: seen as the counting interface, in deviant d.
 Ref objectRef(Element e, Deviant d) { return Ref(e->cast(ReferenceCountingIntf::classInfo()), d, &objectRefManager); }
 
+using Container = MultiIndexImplForRefs::Container;
+
+void freeUnused(Container* c) noexcept
+{
+    if (c->holders == 0 && c->iterators == 0)
+        delete c;
+}
+
+// A holder lets go of c: its count on every element goes (an element
+// already at count 0 is being torn down by someone else), then c itself
+// when nothing else holds or walks it.
+void letGo(Container* c) noexcept
+{
+    if (!c)
+        return;
+    for (Element e : c->get<0>()) {
+        if (e->numRef() <= 0)
+            continue;
+        try {
+            e->decRef();
+        } catch (...) {
+            // The other elements are still released.
+        }
+    }
+    --c->holders;
+    freeUnused(c);
+}
+
 } // namespace
 
 class MultiIndexImplForRefs::Iterator final : public IteratorProxy {
 public:
-    Iterator(MultiIndexImplForRefs const* owner, Position position) : fOwner(owner), fPosition(position) {}
+    // c is owner's container, held by owner alone.
+    Iterator(MultiIndexImplForRefs const* owner, Container* c, Position position)
+        : fOwner(owner), fContainer(c), fPosition(position)
+    {
+        ++c->iterators;
+    }
+    Iterator(Iterator const& other) : Iterator(other.fOwner, other.fContainer, other.fPosition) {}
+    Iterator& operator=(Iterator const&) = delete;
+    ~Iterator() override
+    {
+        --fContainer->iterators;
+        freeUnused(fContainer);
+    }
 
     // One of this class's iterators, or null.
     static Iterator const* of(IteratorIntf const* it)
@@ -76,8 +129,7 @@ public:
     }
     void generic_previous(Deviant) override
     {
-        Container const* c = fOwner->fContainer.get();
-        if (!c || fPosition == c->get<0>().begin())
+        if (fPosition == fContainer->get<0>().begin())
             raiseAt(kSource, kBadDereferenceLine, kOutOfBounds);
         --fPosition;
     }
@@ -85,30 +137,30 @@ public:
     bool generic_isEqual(IteratorIntf const* other) const override
     {
         Iterator const* o = of(other);
-        return o && o->fOwner == fOwner && o->fPosition == fPosition;
+        return o && o->fOwner == fOwner && o->fContainer == fContainer && o->fPosition == fPosition;
     }
 
     MultiIndexImplForRefs const* owner() const { return fOwner; }
+    Container const* container() const { return fContainer; }
     Position position() const { return fPosition; }
 
 private:
-    bool atEnd() const
-    {
-        Container const* c = fOwner->fContainer.get();
-        return !c || fPosition == c->get<0>().end();
-    }
+    bool atEnd() const { return fPosition == fContainer->get<0>().end(); }
 
     MultiIndexImplForRefs const* fOwner;
+    Container* fContainer;
     Position fPosition;
 };
 
 namespace {
 
-// The position of an iterator of this storage; anything else raises.
-Position ownPosition(MultiIndexImplForRefs const* self, bool hasContainer, IteratorIntf const* it)
+// The position of an iterator of this storage over its container c;
+// anything else (another storage's, or one over a container this storage
+// has let go of since) raises.
+Position ownPosition(MultiIndexImplForRefs const* self, Container const* c, IteratorIntf const* it)
 {
     auto const* own = MultiIndexImplForRefs::Iterator::of(it);
-    if (!own || own->owner() != self || !hasContainer)
+    if (!own || own->owner() != self || !c || own->container() != c)
         raiseAt(kSource, kBadIteratorLine, kOutOfBounds);
     return own->position();
 }
@@ -128,27 +180,24 @@ ClassInfo const& MultiIndexImplForRefs::classInfo()
 
 MultiIndexImplForRefs::MultiIndexImplForRefs(ElementCheck check) noexcept : fCheck(check) {}
 
+// Let go of before an element's release may reach back into this storage.
 MultiIndexImplForRefs::~MultiIndexImplForRefs()
 {
-    std::unique_ptr<Container> held = std::move(fContainer);
-    if (!held)
-        return;
-    for (Element e : held->get<0>()) {
-        // An element already at count 0 is being torn down by someone else.
-        if (e->numRef() <= 0)
-            continue;
-        try {
-            e->decRef();
-        } catch (...) {
-            // Destruction goes on: the other elements are still released.
-        }
-    }
+    Container* const held = fContainer;
+    fContainer = nullptr;
+    letGo(held);
 }
 
-MultiIndexImplForRefs::Container& MultiIndexImplForRefs::container() const
+// A copy keeps this storage's counts: they move with it to the new container.
+MultiIndexImplForRefs::Container& MultiIndexImplForRefs::own() const
 {
-    if (!fContainer)
-        fContainer = std::make_unique<Container>();
+    if (!fContainer) {
+        fContainer = new Container();
+    } else if (fContainer->holders > 1) {
+        Container* const copy = new Container(*fContainer);
+        --fContainer->holders;
+        fContainer = copy;
+    }
     return *fContainer;
 }
 
@@ -195,18 +244,29 @@ Ref MultiIndexImplForRefs::generic_back(Deviant d) const
 
 IteratorIntf* MultiIndexImplForRefs::generic_begin(Deviant) const
 {
-    return new Iterator(this, container().get<0>().begin());
+    Container& c = own();
+    return new Iterator(this, &c, c.get<0>().begin());
 }
 
 IteratorIntf* MultiIndexImplForRefs::generic_end(Deviant) const
 {
-    return new Iterator(this, container().get<0>().end());
+    Container& c = own();
+    return new Iterator(this, &c, c.get<0>().end());
 }
 
+// A container held by others too stays theirs: only this storage's counts go.
 void MultiIndexImplForRefs::generic_clear(Deviant)
 {
     if (!fContainer)
         return;
+    if (fContainer->holders > 1) {
+        Container* const held = fContainer;
+        fContainer = nullptr;
+        for (Element e : held->get<0>())
+            e->decRef();
+        --held->holders;
+        return;
+    }
     for (Element e : fContainer->get<0>())
         e->decRef();
     fContainer->clear();
@@ -223,48 +283,51 @@ void MultiIndexImplForRefs::generic_insertAt(Deviant, int index, Ref const& r)
     // The size itself is a valid position: it appends.
     checkIndex(index, count() + 1, 280, 281);
     Element e = elementOf(r);
-    Positions& positions = container().get<0>();
+    Positions& positions = own().get<0>();
     if (positions.insert(positions.begin() + index, e).second)
         e->incRef();
 }
 
+// An iterator's container is this storage's alone (it was taken for
+// itself before the iterator was made, and no storage takes up a walked
+// container): the iterator-based changes work on it in place.
 IteratorIntf* MultiIndexImplForRefs::generic_insert(Deviant, IteratorIntf const* it, Ref const& r)
 {
-    Position at = ownPosition(this, hasContainer(), it);
+    Position at = ownPosition(this, fContainer, it);
     Element e = elementOf(r);
     auto const inserted = fContainer->get<0>().insert(at, e);
     if (inserted.second)
         e->incRef();
-    return new Iterator(this, inserted.first);
+    return new Iterator(this, fContainer, inserted.first);
 }
 
 IteratorIntf* MultiIndexImplForRefs::generic_erase(Deviant, IteratorIntf const* it)
 {
-    Position at = ownPosition(this, hasContainer(), it);
+    Position at = ownPosition(this, fContainer, it);
     Positions& positions = fContainer->get<0>();
     if (at == positions.end())
         raiseAt(kSource, kBadIteratorLine, kOutOfBounds);
     Element e = *at;
     Position next = positions.erase(at);
     e->decRef();
-    return new Iterator(this, next);
+    return new Iterator(this, fContainer, next);
 }
 
 IteratorIntf* MultiIndexImplForRefs::generic_eraseRange(Deviant, IteratorIntf const* first, IteratorIntf const* last)
 {
-    Position from = ownPosition(this, hasContainer(), first);
-    Position to = ownPosition(this, hasContainer(), last);
+    Position from = ownPosition(this, fContainer, first);
+    Position to = ownPosition(this, fContainer, last);
     if (to - from < 0)
         raiseAt(kSource, kBadIteratorLine, kOutOfBounds);
     for (Position p = from; p != to; ++p)
         (*p)->decRef();
-    return new Iterator(this, fContainer->get<0>().erase(from, to));
+    return new Iterator(this, fContainer, fContainer->get<0>().erase(from, to));
 }
 
 void MultiIndexImplForRefs::generic_removeAt(Deviant, int index)
 {
     checkIndex(index, count(), 334, 335);
-    Positions& positions = fContainer->get<0>();
+    Positions& positions = own().get<0>();
     Element e = positions[index];
     positions.erase(positions.begin() + index);
     e->decRef();
@@ -274,7 +337,7 @@ void MultiIndexImplForRefs::generic_popBack(Deviant)
 {
     if (count() == 0)
         raiseAt(kSource, 347, kEmpty);
-    Positions& positions = fContainer->get<0>();
+    Positions& positions = own().get<0>();
     Element e = positions.back();
     positions.pop_back();
     e->decRef();
@@ -284,7 +347,7 @@ void MultiIndexImplForRefs::generic_popFront(Deviant)
 {
     if (count() == 0)
         raiseAt(kSource, 358, kEmpty);
-    Positions& positions = fContainer->get<0>();
+    Positions& positions = own().get<0>();
     Element e = positions.front();
     positions.pop_front();
     e->decRef();
@@ -293,14 +356,14 @@ void MultiIndexImplForRefs::generic_popFront(Deviant)
 void MultiIndexImplForRefs::generic_add(Deviant, Ref const& r)
 {
     Element e = elementOf(r);
-    if (container().get<0>().push_back(e).second)
+    if (own().get<0>().push_back(e).second)
         e->incRef();
 }
 
 void MultiIndexImplForRefs::generic_addFront(Deviant, Ref const& r)
 {
     Element e = elementOf(r);
-    if (container().get<0>().push_front(e).second)
+    if (own().get<0>().push_front(e).second)
         e->incRef();
 }
 
@@ -308,11 +371,11 @@ void MultiIndexImplForRefs::generic_replaceAt(Deviant, int index, Ref const& r)
 {
     checkIndex(index, count(), 410, 411);
     Element e = elementOf(r);
-    Positions& positions = fContainer->get<0>();
-    Position at = positions.begin() + index;
-    Element old = *at;
+    Element old = fContainer->get<0>()[index];
     if (e == old)
         return;
+    Positions& positions = own().get<0>();
+    Position at = positions.begin() + index;
     // The unique index refuses an object that stands elsewhere.
     if (!positions.replace(at, e))
         return;
@@ -334,11 +397,12 @@ int MultiIndexImplForRefs::generic_removeAll(Deviant, Ref const& r)
     Element e = elementOf(r);
     if (!fContainer)
         return 0;
-    auto& identities = fContainer->get<1>();
-    auto const found = identities.find(e);
-    if (found == identities.end())
+    auto found = fContainer->get<1>().find(e);
+    if (found == fContainer->get<1>().end())
         return 0;
-    identities.erase(found);
+    if (fContainer->holders > 1)
+        found = own().get<1>().find(e);
+    fContainer->get<1>().erase(found);
     e->decRef();
     return 1;
 }
@@ -349,7 +413,7 @@ bool MultiIndexImplForRefs::specialized_equal(Deviant, SequenceIntf const* other
     if (!o)
         return false;
     handled = true;
-    if (o == this || (!fContainer && !o->fContainer))
+    if (o == this || fContainer == o->fContainer)
         return true;
     // A missing container is an empty sequence.
     std::size_t const n = fContainer ? fContainer->size() : 0;
@@ -367,30 +431,36 @@ void MultiIndexImplForRefs::specialized_assign(Deviant, SequenceIntf const* othe
     MultiIndexImplForRefs const* o = storageOf(other);
     if (!o)
         return;
-    if (o == this) {
+    if (o == this || fContainer == o->fContainer) {
         handled = true;
         return;
     }
-    // Every element must be of this sequence's element type; the check raises
-    // before anything has changed.
-    std::unique_ptr<Container> copy;
-    if (o->fContainer) {
-        for (Element e : o->fContainer->get<0>())
+    // Every element must be of this sequence's element type (a storage with
+    // the same check has tested them all); the check raises before anything
+    // has changed. An empty source leaves this storage without a container.
+    Container* taken = o->fContainer && !o->fContainer->empty() ? o->fContainer : nullptr;
+    if (taken && o->fCheck != fCheck) {
+        for (Element e : taken->get<0>())
             fCheck(e);
-        copy = std::make_unique<Container>(*o->fContainer);
     }
+    if (taken && taken->iterators > 0)
+        taken = new Container(*taken);
+    else if (taken)
+        ++taken->holders;
     handled = true;
     // Retain the new elements before the old ones go, so an element in both
     // never reaches count 0 in between.
-    if (copy) {
-        for (Element e : copy->get<0>())
+    if (taken) {
+        for (Element e : taken->get<0>())
             e->incRef();
     }
-    std::unique_ptr<Container> old = std::move(fContainer);
-    fContainer = std::move(copy);
+    Container* const old = fContainer;
+    fContainer = taken;
     if (old) {
         for (Element e : old->get<0>())
             e->decRef();
+        --old->holders;
+        freeUnused(old);
     }
 }
 

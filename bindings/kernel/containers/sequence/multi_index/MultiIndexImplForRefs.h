@@ -3,7 +3,15 @@
 // order, indexed access, each object at most once, one count per element.
 // The container is made on first need; a storage that is never used holds
 // nothing but itself. The element check tests every object taken in.
-#include <memory>
+// An assign from another storage takes up that storage's container instead
+// of copying it, and each storage still holds its own count on every
+// element: a state copied for a deviant or an undo snapshot allocates
+// nothing for its lists, and freeing it frees nothing either. The first
+// change through either storage copies the container for itself. A
+// container that iterators walk is never taken up by another storage, and
+// a storage takes its container for itself before it hands out an
+// iterator, so an iterator always walks a container that only its own
+// storage changes.
 #include <string>
 #include <type_traits>
 
@@ -60,8 +68,13 @@ public:
     bool specialized_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) const override;
     void specialized_assign(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) override;
 
-    // For tests: whether the container has been made.
+    // For tests: whether the container has been made, and whether other
+    // holds the same one.
     bool hasContainer() const { return fContainer != nullptr; }
+    bool sharesContainerWith(MultiIndexImplForRefs const& other) const
+    {
+        return fContainer && fContainer == other.fContainer;
+    }
 
     // Defined with the bodies.
     struct Container;
@@ -71,12 +84,14 @@ protected:
     void* castSequenceClass(CooperativeVisitor::internal::ClassInfo const& target) const override;
 
 private:
-    Container& container() const;
+    // The container to change or to walk: made on first need, copied first
+    // when another storage holds it too.
+    Container& own() const;
     int count() const;
     NSInterface::ClassObjectIntf* elementOf(Generic::Ref const& r) const;
     static MultiIndexImplForRefs const* storageOf(SequenceIntf const* other);
 
-    mutable std::unique_ptr<Container> fContainer;
+    mutable Container* fContainer = nullptr;
     ElementCheck fCheck;
 };
 
