@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <typeinfo>
 
 #include <boost/multi_index/identity.hpp>
@@ -24,12 +23,11 @@ using Element = ClassObjectIntf*;
 namespace bmi = boost::multi_index;
 
 // Position by the random-access index, identity by the ordered unique one.
+using Elements = bmi::multi_index_container<Element,
+    bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>>;
+
 // It lives while a storage holds it or an iterator walks it.
-struct MultiIndexImplForRefs::Container
-    : bmi::multi_index_container<Element,
-          bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>> {
-    using Elements = bmi::multi_index_container<Element,
-        bmi::indexed_by<bmi::random_access<>, bmi::ordered_unique<bmi::identity<Element>>>>;
+struct MultiIndexImplForRefs::Container : Elements {
     Container() = default;
     // The same elements, for one holder.
     Container(Container const& other) : Elements(other) {}
