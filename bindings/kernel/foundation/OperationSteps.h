@@ -19,23 +19,21 @@ void unlinkOperationContained(State* w, Deviant d, NSInterface::ClassObjectIntf 
     attempt([&] { unlinkEach(w->getNamespaceImports(d), d, self); });
 }
 
-// object is the identity itself: its one-sided getters; read() answers its
-// read state in d, whose lists tell which of them hold anything (asked
-// again for every step, since a step's clear may give d a state of its own).
-template <class Object, class Read>
-void collectOperationContained(Object* object, Read const& read, Deviant d, std::vector<ClassObject>& children)
+// read() and write() answer the walking object's read and write states in
+// d, asked again for every step, since a step's clear may give d a state of
+// its own.
+template <class Read, class Write>
+void collectOperationContained(Read const& read, Write const& write, Deviant d, std::vector<ClassObject>& children)
 {
     attempt([&] {
-        collectStoredAndClear(children, read()->getOwnedParameters(d),
-                              [&] { return object->getOwnedParametersWithoutAssociation(d); });
+        collectStoredAndClear(children, read()->getOwnedParameters(d), [&] { return write()->getOwnedParameters(d); });
     });
     attempt([&] {
-        collectStoredAndClear(children, read()->getElementImports(d),
-                              [&] { return object->getElementImportsWithoutAssociation(d); });
+        collectStoredAndClear(children, read()->getElementImports(d), [&] { return write()->getElementImports(d); });
     });
     attempt([&] {
         collectStoredAndClear(children, read()->getNamespaceImports(d),
-                              [&] { return object->getNamespaceImportsWithoutAssociation(d); });
+                              [&] { return write()->getNamespaceImports(d); });
     });
 }
 

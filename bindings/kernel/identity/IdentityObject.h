@@ -197,7 +197,7 @@ public:
         if constexpr (std::is_base_of_v<ElementIntf, Interface>)
             attempt([&] {
                 collectStoredAndClear(children, readState(d)->getOwnedComments(d),
-                                      [&] { return this->getOwnedCommentsWithoutAssociation(d); });
+                                      [&] { return writeState(d)->getOwnedComments(d); });
             });
         attempt([&] {
             if (readState(d)->hasAppliedStereotypeInstances(d))

@@ -73,14 +73,17 @@ void collectAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> co
     sequence.clear();
 }
 
-// collectAndClear through a one-sided view that view() makes only when
-// stored, the state's own list behind that view, holds elements: a view is
-// made on the heap, and most containments a destroy meets are empty.
-template <class X, class View>
-void collectStoredAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> const& stored, View const& view)
+// collectAndClear on a containment's own list in the write state, which
+// written() answers, asked for only when stored, the same list in the read
+// state, holds elements: most containments a destroy meets are empty, and a
+// write state may be a copy made on first need. The state's lists are what
+// the one-sided views read and write, without a view made on the heap.
+template <class X, class Written>
+void collectStoredAndClear(std::vector<ClassObject>& children, ImmutableSequence<X> const& stored,
+                           Written const& written)
 {
     if (!stored.empty())
-        collectAndClear(children, view());
+        collectAndClear(children, written());
 }
 
 // A plain list keeps its targets; only the records of its elements go.

@@ -23,7 +23,7 @@ void OperationImpl::unlinkContainedSteps(::Q5X::Deviant d, OperationDeviantImpl*
 
 void OperationImpl::collectContainedSteps(::Q5X::Deviant d, std::vector<::Q5X::ClassObject>& children)
 {
-    ::Q5X::collectOperationContained(this, [&] { return readState(d); }, d, children);
+    ::Q5X::collectOperationContained([&] { return readState(d); }, [&] { return writeState(d); }, d, children);
 }
 
 } // namespace NSImplementation

@@ -83,9 +83,10 @@ public:
     {
         ::Q5X::attempt([&] {
             ::Q5X::collectStoredAndClear(children, this->readState(d)->getFunctionPorts(d),
-                                         [&] { return this->getFunctionPortsWithoutAssociation(d); });
+                                         [&] { return this->writeState(d)->getFunctionPorts(d); });
         });
-        ::Q5X::collectOperationContained(this, [&] { return this->readState(d); }, d, children);
+        ::Q5X::collectOperationContained([&] { return this->readState(d); }, [&] { return this->writeState(d); }, d,
+                                         children);
     }
 };
 
