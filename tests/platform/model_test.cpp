@@ -405,6 +405,69 @@ TEST_F(ModelTest, FreshIdsAreDistinctAndPastRegisteredOnes)
     EXPECT_EQ(model->getObjectById(root, next + 1).get(), nullptr);
 }
 
+// A model whose objects took the next fresh id each in turn keeps no ids of
+// its own until a change breaks that rule; each case breaks it another way,
+// and every object keeps its id, found by it, with fresh ids still distinct.
+TEST_F(ModelTest, IdsSurviveEveryWayTheyStopFollowingTheirEntries)
+{
+    struct Case {
+        char const* name;
+        int objects;
+        void (*change)(Model const&, Deviant, std::vector<Thing>&);
+    };
+    auto const dropFront = [](Model const&, Deviant r, std::vector<Thing>& things) {
+        // Enough tombstones that the entries are compacted.
+        for (std::size_t k = 0; k < 2000; ++k) {
+            things[k]->destroy(r);
+            things[k] = Thing();
+        }
+        things.erase(things.begin(), things.begin() + 2000);
+    };
+    auto const dropLastThenCreate = [](Model const& m, Deviant r, std::vector<Thing>& things) {
+        things.back()->destroy(r);
+        things.pop_back();
+        things.push_back(createThing(m, r));
+    };
+    auto const listAMemberLater = [](Model const& m, Deviant r, std::vector<Thing>& things) {
+        Thing const late = createThing(m, r);
+        EXPECT_EQ(m->getObjects(r).remove(Q5X::ClassObject(late.get(), r)), 1); // a member, unlisted
+        for (int k = 0; k < 5; ++k)
+            things.push_back(createThing(m, r));
+        m->getObjects(r).append(Q5X::ClassObject(late.get(), r));
+        things.push_back(late);
+    };
+    Case const cases[] = {
+        {"entries compacted", 3000, dropFront},
+        {"the last entry gone, then a fresh id", 10, dropLastThenCreate},
+        {"a member listed after later objects", 10, listAMemberLater},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model const bare = standin::createModel(false);
+        Deviant const r = bare->getRootDeviant();
+        std::vector<Thing> things;
+        for (int k = 0; k < c.objects; ++k)
+            things.push_back(createThing(bare, r));
+        c.change(bare, r, things);
+        things.push_back(createThing(bare, r));
+
+        std::vector<std::int32_t> ids;
+        for (Thing const& t : things) {
+            ids.push_back(impl(t)->getId());
+            EXPECT_EQ(bare->getObjectById(r, ids.back()).get(), t.get());
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+        EXPECT_EQ(bare->getObjects(r).size(), static_cast<int>(things.size()));
+        Q5X::ClassObject last;
+        for (Q5X::ClassObject const& o : bare->getObjects(r))
+            last = o;
+        EXPECT_EQ(last.get(), things.back().get()) << "the sequence keeps its order";
+        things.clear();
+        bare->destroyModel();
+    }
+}
+
 TEST_F(ModelTest, TheObjectListShowsWhatIsValidInEachDeviant)
 {
     Thing a = createThing(model, root, 1);

@@ -190,20 +190,31 @@ void ModelImpl::destroyModel()
     if (fDestroyed)
         return;
     fDestroyed = true;
-    std::vector<ClassObjectIntf*> members;
-    std::vector<ClassObjectIntf*> objects;
-    fRegistry.takeAll(members, objects);
-    for (ClassObjectIntf* m : members)
-        m->incRef();
+    // The registry's own entries, not copies of them: at scale, copies
+    // would be fresh pages to fault in.
+    ObjectRegistry::Taken const taken = fRegistry.takeAll();
+    // Every member is held until the last pass, so that freeing another
+    // object's states never deletes one still to be visited.
+    taken.leaveEach([](ClassObjectIntf* o, bool member, bool) {
+        if (member)
+            o->incRef();
+    });
     for (DeviantImpl* d : fDeviants)
         releaseDeviantContents(d);
-    // Deletes every root state, which breaks counted cycles between objects.
-    for (ClassObjectIntf* m : members)
-        m->deviant_markModelDestroyed();
-    for (ClassObjectIntf* o : objects)
-        o->decRef();
-    for (ClassObjectIntf* m : members)
-        m->decRef();
+    // Every root state goes before any object, which breaks counted cycles
+    // between objects.
+    taken.forEach([](ClassObjectIntf* o, bool member, bool) {
+        if (member)
+            o->deviant_markModelDestroyed();
+    });
+    taken.forEach([](ClassObjectIntf* o, bool, bool listed) {
+        if (listed)
+            o->decRef();
+    });
+    taken.forEach([](ClassObjectIntf* o, bool member, bool) {
+        if (member)
+            o->decRef();
+    });
     for (DeviantImpl* d : fDeviants)
         d->valid = false;
 }

@@ -64,10 +64,19 @@ std::uint32_t ObjectRegistry::append(Object* object, std::uintptr_t flags)
 {
     auto const i = static_cast<std::uint32_t>(fEntries.size());
     roomForOneMore(fEntries);
-    roomForOneMore(fIds);
+    if (!fIdsByPosition)
+        roomForOneMore(fIds);
     fEntries.push_back(reinterpret_cast<std::uintptr_t>(object) | flags);
-    fIds.push_back(0);
+    if (!fIdsByPosition)
+        fIds.push_back(0);
     return i;
+}
+
+void ObjectRegistry::popEntry() noexcept
+{
+    fEntries.pop_back();
+    if (!fIdsByPosition)
+        fIds.pop_back();
 }
 
 std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
@@ -76,8 +85,7 @@ std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
     try {
         place(object, i);
     } catch (...) {
-        fEntries.pop_back();
-        fIds.pop_back();
+        popEntry();
         throw;
     }
     return i;
@@ -120,11 +128,16 @@ bool ObjectRegistry::list(Object* object)
         fEntries[i] |= kListed;
         return true;
     }
-    // Joined earlier, listed now: the entry moves to the end.
+    // Joined earlier, listed now: the entry moves to the end, and its id
+    // leaves its position.
+    if ((e & kHasId) && fIdsByPosition)
+        storeIds();
     std::uint32_t const moved = add(object, (e & kFlags) | kListed);
-    fIds[moved] = fIds[i];
-    if (e & kHasId)
-        mapId(fIds[i], moved);
+    if (!fIdsByPosition) {
+        fIds[moved] = fIds[i];
+        if (e & kHasId)
+            mapId(fIds[i], moved);
+    }
     fEntries[i] = 0;
     ++fTombstones;
     return true;
@@ -155,12 +168,10 @@ void ObjectRegistry::clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept
     else if (std::uint32_t* slot = slotOf(object))
         *slot = kNone;
     if (i + 1 == fEntries.size()) {
-        fEntries.pop_back();
-        fIds.pop_back();
+        popEntry();
         // Tombstones left at the end go with it.
         while (!fEntries.empty() && fEntries.back() == 0) {
-            fEntries.pop_back();
-            fIds.pop_back();
+            popEntry();
             --fTombstones;
         }
         if (fEntries.empty())
@@ -174,8 +185,29 @@ void ObjectRegistry::clearFlags(std::uint32_t i, std::uintptr_t flags) noexcept
 
 void ObjectRegistry::dropId(std::uint32_t i) noexcept
 {
-    unmapId(fIds[i]);
+    if (!fIdsByPosition)
+        unmapId(fIds[i]);
     fEntries[i] &= ~kHasId;
+}
+
+void ObjectRegistry::storeIds()
+{
+    try {
+        fIds.reserve(fEntries.capacity());
+        fIds.assign(fEntries.size(), 0);
+        for (std::size_t i = 0; i < fEntries.size(); ++i) {
+            if (fEntries[i] & kHasId) {
+                fIds[i] = idOf(static_cast<std::uint32_t>(i));
+                mapId(fIds[i], static_cast<std::uint32_t>(i));
+            }
+        }
+    } catch (...) {
+        std::vector<std::int32_t>().swap(fIds);
+        std::vector<std::uint32_t>().swap(fDense);
+        fSparse = Q5X::PointerMap<std::uint32_t>();
+        throw;
+    }
+    fIdsByPosition = false;
 }
 
 bool ObjectRegistry::dense(std::int32_t id) const
@@ -222,8 +254,21 @@ void ObjectRegistry::registerId(Object* object, std::int32_t id)
     std::uint32_t i = find(object);
     if (i == kNone)
         i = add(object, 0);
-    else if ((fEntries[i] & kHasId) && fIds[i] == id)
+    else if ((fEntries[i] & kHasId) && idOf(i) == id)
         return;
+    if (fIdsByPosition) {
+        // The first id fixes the offset; an id at its entry's position plus
+        // that offset can be held by no other entry.
+        if (!fHasIdOffset) {
+            fIdOffset = std::int64_t{id} - i;
+            fHasIdOffset = true;
+        }
+        if (std::int64_t{id} == fIdOffset + i) {
+            fEntries[i] |= kHasId;
+            return;
+        }
+        storeIds();
+    }
     if (!(fEntries[i] & kHasId) && id >= 0 && static_cast<std::size_t>(id) == fDense.size() && fSparse.empty()) {
         // The next fresh id of a creation: nobody holds it, and it extends
         // the dense vector.
@@ -247,6 +292,15 @@ void ObjectRegistry::registerId(Object* object, std::int32_t id)
 
 void ObjectRegistry::compact() noexcept
 {
+    // Entries move: their ids leave their positions. Without the room for
+    // them, the tombstones stay for now.
+    if (fIdsByPosition) {
+        try {
+            storeIds();
+        } catch (...) {
+            return;
+        }
+    }
     std::size_t out = 0;
     for (std::size_t in = 0; in < fEntries.size(); ++in) {
         std::uintptr_t const e = fEntries[in];
@@ -291,25 +345,18 @@ void ObjectRegistry::releaseMemory() noexcept
     fSparse = Q5X::PointerMap<std::uint32_t>();
     fUnslotted = Q5X::PointerMap<std::uint32_t>();
     fTombstones = 0;
+    fIdsByPosition = true;
+    fHasIdOffset = false;
+    fIdOffset = 0;
 }
 
-void ObjectRegistry::takeAll(std::vector<Object*>& members, std::vector<Object*>& listed)
+ObjectRegistry::Taken ObjectRegistry::takeAll() noexcept
 {
-    members.reserve(members.size() + fEntries.size() - fTombstones);
-    for (std::size_t i = 0; i < fEntries.size(); ++i) {
-        std::uintptr_t const e = fEntries[i];
-        if (e == 0)
-            continue;
-        Object* object = objectOf(e);
-        if (e & kMember)
-            members.push_back(object);
-        if (e & kListed)
-            listed.push_back(object);
-        if (holdsSlotOf(object))
-            if (std::uint32_t* slot = slotOf(object))
-                *slot = kNone;
-    }
+    Taken taken;
+    taken.fEntries.swap(fEntries);
+    taken.fUnslotted = std::move(fUnslotted);
     releaseMemory();
+    return taken;
 }
 
 } // namespace standin

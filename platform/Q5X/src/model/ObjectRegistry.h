@@ -5,10 +5,14 @@
 // An object notes the position of its entry in its registry slot, so that
 // joining, leaving, listing and unlisting cost O(1) and look nothing up
 // (objects without a slot, or whose slot another model uses, are found
-// through an open-addressing map instead). Ids are dense per model and
-// index a vector; ids far outside it (negative, or far past the entries) go
-// to an open-addressing map. An entry that nothing needs any more becomes a tombstone, and
-// tombstones are compacted away once they outnumber the live entries.
+// through an open-addressing map instead). While every id is its entry's
+// position plus one offset (a model whose objects each took the next fresh
+// id as they came), no id is stored: that is a third of the registry's
+// memory. The first id that breaks the rule stores them all: ids are dense
+// per model and index a vector; ids far outside it (negative, or far past
+// the entries) go to an open-addressing map. An entry that nothing needs any
+// more becomes a tombstone, and tombstones are compacted away once they
+// outnumber the live entries.
 //
 // The registry takes no counts; the model counts what it lists.
 #include <cstddef>
@@ -57,9 +61,41 @@ public:
         return (e & kListed) ? objectOf(e) : nullptr;
     }
 
-    // Empties the registry, memory included, handing out every member and
-    // every listed object (an object may be in both lists).
-    void takeAll(std::vector<Object*>& members, std::vector<Object*>& listed);
+    // The entries a registry handed out whole, without a copy.
+    class Taken {
+    public:
+        // Clears each object's slot where it was this registry's, then
+        // calls each(object, member, listed).
+        template <class Each>
+        void leaveEach(Each each) const
+        {
+            for (std::uintptr_t const e : fEntries) {
+                if (e == 0)
+                    continue;
+                Object* object = objectOf(e);
+                if (std::uint32_t* slot = slotOf(object); slot && (fUnslotted.empty() || !fUnslotted.find(object)))
+                    *slot = kNone;
+                each(object, (e & kMember) != 0, (e & kListed) != 0);
+            }
+        }
+        // Calls each(object, member, listed) in the same order.
+        template <class Each>
+        void forEach(Each each) const
+        {
+            for (std::uintptr_t const e : fEntries) {
+                if (e != 0)
+                    each(objectOf(e), (e & kMember) != 0, (e & kListed) != 0);
+            }
+        }
+
+    private:
+        friend class ObjectRegistry;
+        std::vector<std::uintptr_t> fEntries;
+        Q5X::PointerMap<std::uint32_t> fUnslotted; // the entries whose slot is not this registry's
+    };
+    // Empties the registry, memory included, handing out its entries: every
+    // member and every listed object (an object may be both).
+    Taken takeAll() noexcept;
 
 private:
     static constexpr std::uintptr_t kMember = 1;
@@ -92,12 +128,26 @@ private:
     void unmapId(std::int32_t id) noexcept;
     std::uint32_t entryOfId(std::int32_t id) const
     {
+        if (fIdsByPosition) {
+            std::int64_t const i = std::int64_t{id} - fIdOffset;
+            bool const held = i >= 0 && i < static_cast<std::int64_t>(fEntries.size()) &&
+                              (fEntries[static_cast<std::size_t>(i)] & kHasId) != 0;
+            return held ? static_cast<std::uint32_t>(i) : kNone;
+        }
         auto const at = static_cast<std::size_t>(id);
         if (id >= 0 && at < fDense.size() && fDense[at] != 0)
             return fDense[at] - 1;
         std::uint32_t const* held = fSparse.find(sparseKey(id));
         return held ? *held : kNone;
     }
+    std::int32_t idOf(std::uint32_t i) const
+    {
+        return fIdsByPosition ? static_cast<std::int32_t>(fIdOffset + i) : fIds[i];
+    }
+    // Leaves ids by position: every id goes into the stores. Changes nothing
+    // where it throws.
+    void storeIds();
+    void popEntry() noexcept;
     bool dense(std::int32_t id) const;
     // A non-null key for the pointer map, one per id.
     static void const* sparseKey(std::int32_t id)
@@ -109,11 +159,14 @@ private:
     void releaseMemory() noexcept;
 
     std::vector<std::uintptr_t> fEntries; // object pointer | flags; 0 for a tombstone
-    std::vector<std::int32_t> fIds;       // the entry's id, where it has one
+    std::vector<std::int32_t> fIds;       // the entry's id, where it has one; ids stored only
     std::vector<std::uint32_t> fDense;    // id -> entry + 1, 0 for none
     Q5X::PointerMap<std::uint32_t> fSparse; // keyed by sparseKey(id)
     Q5X::PointerMap<std::uint32_t> fUnslotted;
     std::size_t fTombstones = 0;
+    bool fIdsByPosition = true;   // an entry's id is its position plus fIdOffset
+    bool fHasIdOffset = false;    // set by the first id
+    std::int64_t fIdOffset = 0;
 };
 
 } // namespace standin
