@@ -1,12 +1,16 @@
 // The program's operator new and delete: malloc and free plus the counts.
 // Replacing them here counts the library's allocations too; the aligned
-// forms are replaced as well, so that nothing escapes the count.
+// forms are replaced as well, so that nothing escapes the count. The chunks
+// the class pools map from the system count too, whole, as blocks of their
+// size: a huge page is resident in whole once touched.
 #include "AllocationCounter.h"
 
 #include <malloc.h>
 
 #include <cstdlib>
 #include <new>
+
+#include "kernel/identity/SlabSource.h"
 
 namespace {
 std::uint64_t gAllocations = 0;
@@ -59,9 +63,9 @@ void* allocateAligned(std::size_t size, std::align_val_t align) noexcept
 } // namespace
 
 namespace qzbench {
-std::uint64_t allocationCount() { return gAllocations; }
-std::uint64_t allocatedBytes() { return gBytes; }
-std::int64_t liveBytes() { return gLive; }
+std::uint64_t allocationCount() { return gAllocations + Q5X::SlabSource::mapped().chunks; }
+std::uint64_t allocatedBytes() { return gBytes + Q5X::SlabSource::mapped().bytes; }
+std::int64_t liveBytes() { return gLive + static_cast<std::int64_t>(Q5X::SlabSource::mapped().liveBytes); }
 void failAllocation(std::uint64_t n) { gFailAt = n == 0 ? 0 : gAllocations + n; }
 } // namespace qzbench
 

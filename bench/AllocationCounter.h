@@ -2,7 +2,8 @@
 // What the process has asked of operator new so far (the bench program
 // replaces it with a counting one): how many blocks, how many bytes in all,
 // and how many bytes are still held. Bytes are the heap's usable sizes of the
-// blocks, so that the rounding of every block counts.
+// blocks, so that the rounding of every block counts; the pools' chunks
+// mapped from the system count as blocks of their whole size.
 #include <cstdint>
 
 namespace qzbench {
@@ -11,8 +12,9 @@ std::uint64_t allocationCount();
 std::uint64_t allocatedBytes();
 std::int64_t liveBytes();
 
-// For tests: the n-th allocation from now (1 the next) fails, operator new
-// throwing std::bad_alloc; 0 lets every allocation succeed again.
+// For tests: the n-th operator new from now (1 the next) fails, throwing
+// std::bad_alloc; 0 lets every allocation succeed again. Chunk mappings
+// neither fail here nor count towards n.
 void failAllocation(std::uint64_t n);
 
 // The counts between its construction and now.

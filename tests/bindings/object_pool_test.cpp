@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/identity/ObjectPool.h"
+#include "kernel/identity/SlabSource.h"
 
 namespace object_pool_test {
 
@@ -119,6 +120,38 @@ TEST_F(PoolTest, CopiesTakeCellsOfTheirOwnAndTheSlabsGoWithTheLastCell)
     release(first);
     release(i);
     EXPECT_EQ(pool.slabCount(), 0u);
+}
+
+// A pool's first slabs come from the heap, so a few objects map no chunk;
+// the rest come from chunks that every pool shares, and a chunk goes back
+// with its last slab, whichever pool held it.
+TEST_F(PoolTest, AFewObjectsMapNoChunkAndAChunkGoesWithItsLastSlab)
+{
+    std::size_t const chunks = Q5X::SlabSource::chunkCount();
+    Q5X::ObjectPool other;
+    auto const make = [](Q5X::ObjectPool& p) {
+        return new (p.allocateIdentity(sizeof(Identity), sizeof(State), alignof(State))) Identity();
+    };
+    std::vector<Identity*> mine{identity()};
+    std::vector<Identity*> theirs{make(other)};
+    EXPECT_EQ(Q5X::SlabSource::chunkCount(), chunks) << "a few objects";
+
+    for (int k = 0; k < 3000; ++k) {
+        mine.push_back(identity());
+        theirs.push_back(make(other));
+    }
+    EXPECT_GE(Q5X::SlabSource::chunkCount(), 1u);
+    EXPECT_LE(Q5X::SlabSource::chunkCount(), chunks + 1) << "both pools carve the same chunk";
+    for (Identity* i : theirs) {
+        i->~Identity();
+        other.releaseIdentity(i);
+    }
+    EXPECT_EQ(other.slabCount(), 0u);
+    EXPECT_GE(Q5X::SlabSource::chunkCount(), 1u) << "this pool still holds slabs there";
+    for (Identity* i : mine)
+        release(i);
+    EXPECT_EQ(pool.slabCount(), 0u);
+    EXPECT_EQ(Q5X::SlabSource::chunkCount(), chunks);
 }
 
 } // namespace object_pool_test

@@ -1,5 +1,8 @@
 #include "kernel/identity/ObjectPool.h"
 
+#include "kernel/identity/OpenList.h"
+#include "kernel/identity/SlabSource.h"
+
 #include <cstring>
 #include <new>
 
@@ -18,7 +21,11 @@ namespace {
 // Slabs are aligned to their size, so a pointer finds its slab by masking.
 // Small enough that the heap, not a mapping of its own, serves one with its
 // alignment, and gives back what aligning it cut off.
-constexpr std::size_t kSlabSize = std::size_t(1) << 15;
+constexpr std::size_t kSlabSize = SlabSource::kSlabSize;
+// A pool of up to this many slabs takes them from the heap: a class with a
+// few objects holds no chunk, and a model of a few hundred objects made and
+// destroyed over and over maps nothing.
+constexpr std::size_t kHeapSlabs = 2;
 constexpr std::size_t roundUp(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 } // namespace
 
@@ -78,42 +85,44 @@ ObjectPool::Slab* ObjectPool::slabOf(void const* p) const
 
 ObjectPool::Slab* ObjectPool::freshSlab()
 {
-    void* memory = ::operator new(kSlabSize, std::align_val_t(kSlabSize));
+    bool const fromHeap = fHeapSlabs < kHeapSlabs;
+    void* memory = fromHeap ? ::operator new(kSlabSize, std::align_val_t(kSlabSize)) : SlabSource::take();
     auto* slab = new (memory) Slab();
+    slab->fromHeap = fromHeap;
     try {
         fSlabs.assign(memory, slab);
     } catch (...) {
-        slab->~Slab();
-        ::operator delete(memory, std::align_val_t(kSlabSize));
+        giveBack(slab);
         throw;
     }
+    fHeapSlabs += fromHeap;
     QZ_POISON(slab->base() + fFirstCell, fCells * fCellSize);
-    slab->next = fOpen;
-    if (fOpen)
-        fOpen->prev = slab;
-    fOpen = slab;
-    slab->open = true;
+    openlist::pushFront(fOpen, slab);
     return slab;
 }
 
 void ObjectPool::releaseSlab(Slab* slab) noexcept
 {
-    if (slab->open) {
-        if (slab->prev)
-            slab->prev->next = slab->next;
-        else
-            fOpen = slab->next;
-        if (slab->next)
-            slab->next->prev = slab->prev;
-    }
+    if (slab->open)
+        openlist::unlink(fOpen, slab);
     fSlabs.erase(slab);
     if (fRecent == slab)
         fRecent = nullptr;
     if (fSlabs.empty())
         fSlabs = PointerMap<Slab*>(); // the map's room goes with the last slab
     QZ_UNPOISON(slab->base() + fFirstCell, fCells * fCellSize);
+    fHeapSlabs -= slab->fromHeap;
+    giveBack(slab);
+}
+
+void ObjectPool::giveBack(Slab* slab) noexcept
+{
+    bool const fromHeap = slab->fromHeap;
     slab->~Slab();
-    ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));
+    if (fromHeap)
+        ::operator delete(static_cast<void*>(slab), std::align_val_t(kSlabSize));
+    else
+        SlabSource::give(slab);
 }
 
 char* ObjectPool::takeCell(bool forIdentity)
@@ -132,14 +141,8 @@ char* ObjectPool::takeCell(bool forIdentity)
     markUnused(forIdentity ? statePart(at) : identityPart(at));
     QZ_UNPOISON(used, sizeof kUnused);
     setWord(used, 0);
-    if (slab->freeHead == kNoCell && slab->untouched == fCells) {
-        // Full: out of the open list.
-        fOpen = slab->next;
-        if (fOpen)
-            fOpen->prev = nullptr;
-        slab->next = slab->prev = nullptr;
-        slab->open = false;
-    }
+    if (slab->freeHead == kNoCell && slab->untouched == fCells)
+        openlist::unlink(fOpen, slab); // full
     return at;
 }
 
@@ -190,14 +193,8 @@ void ObjectPool::releasePart(Slab* slab, char* cell, char* part, char* other) no
     // Offsets within a slab fit 32 bits, whose division is the cheaper one.
     auto const offset = static_cast<std::uint32_t>(cell - slab->base() - fFirstCell);
     slab->freeHead = static_cast<std::uint16_t>(offset / static_cast<std::uint32_t>(fCellSize));
-    if (!slab->open) {
-        slab->next = fOpen;
-        slab->prev = nullptr;
-        if (fOpen)
-            fOpen->prev = slab;
-        fOpen = slab;
-        slab->open = true;
-    }
+    if (!slab->open)
+        openlist::pushFront(fOpen, slab);
 }
 
 void ObjectPool::releaseIdentity(void* p) noexcept

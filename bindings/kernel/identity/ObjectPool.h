@@ -10,12 +10,13 @@
 // makes. Until the first identity fixes the sizes, everything takes the heap.
 //
 // A cell is free once both its identity and its state are gone; a slab goes
-// back to the heap with its last cell. Whether a part is in use is read from
-// the cell itself: a part in use is a polymorphic object, whose first word is
-// its vtable pointer, and a part not in use holds a mark there instead. So a
-// release that leaves the cell's other part in use (a destroyed object whose
-// identity is still held) touches nothing but the cell. No locks: objects are
-// used by one thread at a time.
+// back with its last cell. A pool's first slabs come from the heap, the rest
+// from the chunks all pools share (SlabSource.h). Whether a part is in use is
+// read from the cell itself: a part in use is a polymorphic object, whose
+// first word is its vtable pointer, and a part not in use holds a mark there
+// instead. So a release that leaves the cell's other part in use (a
+// destroyed object whose identity is still held) touches nothing but the
+// cell. No locks: objects are used by one thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -93,6 +94,7 @@ private:
         Slab* next = nullptr; // in the open list
         Slab* prev = nullptr;
         bool open = false;
+        bool fromHeap = false;
         std::uint32_t live = 0;      // cells with a part in use
         std::uint32_t untouched = 0; // cells from here on were never used
         std::uint16_t freeHead = kNoCell;
@@ -106,6 +108,8 @@ private:
     // marked unused.
     char* takeCell(bool forIdentity);
     void releaseSlab(Slab* slab) noexcept;
+    // To the heap or the chunks, where it came from.
+    static void giveBack(Slab* slab) noexcept;
     // part is gone; the cell goes too when other is not in use.
     void releasePart(Slab* slab, char* cell, char* part, char* other) noexcept;
     char* cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
@@ -126,6 +130,7 @@ private:
     std::size_t fCellSize = 0;
     std::size_t fFirstCell = 0; // offset of cell 0 within a slab
     std::size_t fCells = 0;     // per slab
+    std::size_t fHeapSlabs = 0; // slabs held from the heap
     Slab* fOpen = nullptr;      // slabs with a free cell, the newest first
     void* fPending = nullptr;   // the room behind the newest identity, while unused
     PointerMap<Slab*> fSlabs;   // by base address
