@@ -201,6 +201,9 @@ void BM_Scale_Create(benchmark::State& state)
     };
     double const perObject = timedRounds(state, n, round);
     perObjectCounters(state, perObject, n, allocations, live);
+    // The baseline's first round faults its heap in; the second reuses it,
+    // as a heap that kept what a model gave back would: that one is timed.
+    newPairsNs(n);
     reportRatio(state, perObject, newPairsNs(n));
 }
 BENCHMARK(BM_Scale_Create)
