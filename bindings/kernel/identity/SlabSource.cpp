@@ -35,10 +35,12 @@ struct Chunks {
     SlabSource::Mapped mapped;
 };
 
-// Never destroyed: slabs may come back during static destruction.
+// Never destroyed, since slabs may come back during static destruction;
+// and not on the heap, so that asking for the counts allocates nothing.
 Chunks& chunks()
 {
-    static auto* c = new Chunks();
+    alignas(Chunks) static unsigned char room[sizeof(Chunks)];
+    static Chunks* const c = new (room) Chunks();
     return *c;
 }
 
