@@ -190,6 +190,64 @@ TEST_F(ModelTest, AFirstSaveMakesItsSnapshotOnceAndAFailedOneLeavesNoEntry)
     EXPECT_EQ(ThingState::sLive, states + 3);
 }
 
+// A root's record finds an object's entry by the position the object notes
+// for it: kept right when an entry leaves from the middle, apart from the
+// child's record of the same object, and meaningless to the next record.
+TEST_F(ModelTest, ARootRecordFindsEachEntryByTheObjectsOwnMarkOnly)
+{
+    Thing a = createThing(model, root, 1);
+    Thing b = createThing(model, root, 2);
+    Thing c = createThing(model, root, 3);
+    int const countA = a->numRef();
+    {
+        Transaction t(root);
+        Maker first{root, newState()};
+        root.saveOldStateOfObjectOnce(a.get(), &Maker::make, &first);
+        root.saveOldStateOfObjectOnce(a.get(), &Maker::make, &first);
+        EXPECT_EQ(first.calls, 1);
+        EXPECT_EQ(a->numRef(), countA + 1);
+        {
+            Transaction inChild(child);
+            ObjectIntf* const childSnapshot = newState();
+            child.saveOldStateOfObject(a.get(), childSnapshot);
+            EXPECT_EQ(child.getSavedOldStateOfObject(a.get()), childSnapshot);
+            EXPECT_EQ(root.getSavedOldStateOfObject(a.get()), first.answer);
+        } // aborted: the child's snapshot goes back to the child
+
+        // c's entry is placed, b saved behind it, then c's make fails.
+        Maker nested{root, nullptr, b.get(), true};
+        EXPECT_THROW(root.saveOldStateOfObjectOnce(c.get(), &Maker::make, &nested), std::runtime_error);
+        EXPECT_EQ(root.getSavedOldStateOfObject(c.get()), nullptr);
+        ObjectIntf* const savedB = root.getSavedOldStateOfObject(b.get());
+        EXPECT_TRUE(Deviant::isRealState(savedB));
+        Maker again{root, newState()};
+        root.saveOldStateOfObjectOnce(c.get(), &Maker::make, &again);
+        Maker notAgain{root, newState()};
+        root.saveOldStateOfObjectOnce(b.get(), &Maker::make, &notAgain);
+        EXPECT_EQ(notAgain.calls, 0) << "b was found where it moved to";
+        a->deviant_destroyState(notAgain.answer);
+        EXPECT_EQ(root.getSavedOldStateOfObject(a.get()), first.answer);
+        EXPECT_EQ(root.getSavedOldStateOfObject(b.get()), savedB);
+        EXPECT_EQ(root.getSavedOldStateOfObject(c.get()), again.answer);
+        t.commit();
+    }
+    int const countAfterCommit = a->numRef();
+    {
+        Transaction t(root);
+        for (Thing const& x : {a, b, c})
+            EXPECT_EQ(root.getSavedOldStateOfObject(x.get()), nullptr) << "marks of the last record";
+        Maker takesAsPlace{root, newState()};
+        root.saveOldStateOfObjectOnce(b.get(), &Maker::make, &takesAsPlace);
+        Maker thenA{root, newState()};
+        root.saveOldStateOfObjectOnce(a.get(), &Maker::make, &thenA);
+        EXPECT_EQ(thenA.calls, 1);
+        EXPECT_EQ(root.getSavedOldStateOfObject(a.get()), thenA.answer);
+        EXPECT_EQ(root.getSavedOldStateOfObject(b.get()), takesAsPlace.answer);
+        EXPECT_EQ(root.getSavedOldStateOfObject(c.get()), nullptr);
+    }
+    EXPECT_EQ(a->numRef(), countAfterCommit) << "the aborted record's count went";
+}
+
 TEST_F(ModelTest, RemovingADeviantFreesItsStatesSnapshotsAndUndoRecords)
 {
     Thing a = createThing(model, root, 1);

@@ -40,6 +40,7 @@ public:
     int numRef() const override { return fCount; }
 
     std::uint32_t* internal_registrySlot() override { return &fRegistrySlot; }
+    std::uint32_t* internal_snapshotMark() override { return &fSnapshotMark; }
 
     bool deviant_isValid(Deviant d) const override { return fDeviations.deviant_isValid(d); }
     void deviant_destroyState(ObjectIntf* state) override { fDeviations.deviant_destroyState(state); }
@@ -100,6 +101,9 @@ protected:
 
 private:
     int fCount = 0;
+    // In the padding after the count: the object's position in its root's
+    // open transaction record.
+    std::uint32_t fSnapshotMark = NSInterface::ClassObjectIntf::kNoSnapshotMark;
 };
 
 } // namespace Q5X

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Q5X/PointerMap.h"
@@ -40,16 +41,38 @@ struct SnapshotEntry {
 
 // What one outermost transaction changed in one deviant. It holds one count
 // on every object it names, so that abort and undo never meet a freed object.
+//
+// A root's record finds an entry through the object's own snapshot mark,
+// its position here, checked against the entry it names: no hashed probe
+// and nothing to grow per changed object. Objects without a mark, and every
+// entry of another deviant's record (an object may be saved in a child's
+// and its root's open records at once), go into the index. A mark is only
+// trusted while its record is open: objects change in later transactions.
 struct TransactionRecord {
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
     std::vector<SnapshotEntry> snapshots; // in first-save order
     PointerMap<std::size_t> index;
     std::vector<NSInterface::ClassObjectIntf*> created;
+    bool usesMarks = false;
 
+    // The position of owner's entry, or npos.
+    std::size_t positionOf(NSInterface::ClassObjectIntf const* owner) const;
     NSInterface::ObjectIntf* find(NSInterface::ClassObjectIntf const* owner) const
     {
-        std::size_t const* at = index.find(owner);
-        return at ? snapshots[*at].state : nullptr;
+        std::size_t const at = positionOf(owner);
+        return at == npos ? nullptr : snapshots[at].state;
     }
+    bool contains(NSInterface::ClassObjectIntf const* owner) const { return positionOf(owner) != npos; }
+    // Owner's entry, found or added last with no snapshot: its position and
+    // whether it was added. What fails to be added leaves the record as it was.
+    std::pair<std::size_t, bool> place(NSInterface::ClassObjectIntf* owner);
+    // Takes back the entry at `at` (its snapshot not yet made), from the
+    // middle too: the later entries move down.
+    void drop(std::size_t at) noexcept;
+    // Notes every entry's position in its object's mark again: for a record
+    // that was closed, whose marks later transactions may have moved.
+    void remark() const noexcept;
 };
 
 class DeviantImpl : public DeviantCore {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -26,34 +27,76 @@ NSInterface::ObjectIntf* kept(DeviantImpl const* impl, NSInterface::ObjectIntf* 
     return !state && impl->id != 0 ? Deviant::FallbackToRoot : state;
 }
 
-// Adds the entry whose index entry was just made; without room for it the
-// index entry goes again. Inline: it runs on every first save.
-[[gnu::always_inline]] inline void appendEntry(TransactionRecord& record, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
-{
-    try {
-        record.snapshots.push_back({owner, state});
-    } catch (...) {
-        record.index.erase(owner);
-        throw;
-    }
-}
+using NSInterface::ClassObjectIntf;
 
-// Takes back the entry a first save placed at `at` when its snapshot could
-// not be made. It is the last one unless making it saved others.
-void dropSnapshotEntry(TransactionRecord& record, NSInterface::ClassObjectIntf const* owner, std::size_t at) noexcept
+// Where a record that keeps marks notes owner's position; null elsewhere.
+std::uint32_t* markOf(TransactionRecord const& record, ClassObjectIntf const* owner)
 {
-    record.index.erase(owner);
-    if (at + 1 == record.snapshots.size()) {
-        record.snapshots.pop_back();
-        return;
-    }
-    record.snapshots.erase(record.snapshots.begin() + static_cast<std::ptrdiff_t>(at));
-    record.index.forEach([at](void const*, std::size_t& position) {
-        if (position > at)
-            --position;
-    });
+    return record.usesMarks ? const_cast<ClassObjectIntf*>(owner)->internal_snapshotMark() : nullptr;
 }
 } // namespace
+
+std::size_t TransactionRecord::positionOf(ClassObjectIntf const* owner) const
+{
+    if (std::uint32_t const* mark = markOf(*this, owner)) {
+        std::size_t const at = *mark;
+        return at < snapshots.size() && snapshots[at].owner == owner ? at : npos;
+    }
+    std::size_t const* at = index.find(owner);
+    return at ? *at : npos;
+}
+
+std::pair<std::size_t, bool> TransactionRecord::place(ClassObjectIntf* owner)
+{
+    std::size_t const at = snapshots.size();
+    if (std::uint32_t* mark = markOf(*this, owner)) {
+        std::size_t const held = *mark;
+        if (held < at && snapshots[held].owner == owner)
+            return {held, false};
+        snapshots.push_back({owner, nullptr});
+        *mark = static_cast<std::uint32_t>(at);
+        return {at, true};
+    }
+    auto const [held, added] = index.insert(owner, at);
+    if (!added)
+        return {*held, false};
+    try {
+        snapshots.push_back({owner, nullptr});
+    } catch (...) {
+        index.erase(owner);
+        throw;
+    }
+    return {at, true};
+}
+
+void TransactionRecord::drop(std::size_t at) noexcept
+{
+    ClassObjectIntf const* owner = snapshots[at].owner;
+    if (std::uint32_t* mark = markOf(*this, owner))
+        *mark = ClassObjectIntf::kNoSnapshotMark;
+    else
+        index.erase(owner);
+    snapshots.erase(snapshots.begin() + static_cast<std::ptrdiff_t>(at));
+    if (at == snapshots.size())
+        return;
+    for (std::size_t later = at; later < snapshots.size(); ++later)
+        if (std::uint32_t* mark = markOf(*this, snapshots[later].owner))
+            *mark = static_cast<std::uint32_t>(later);
+    if (!index.empty())
+        index.forEach([at](void const*, std::size_t& position) {
+            if (position > at)
+                --position;
+        });
+}
+
+void TransactionRecord::remark() const noexcept
+{
+    if (!usesMarks)
+        return;
+    for (std::size_t at = 0; at < snapshots.size(); ++at)
+        if (std::uint32_t* mark = markOf(*this, snapshots[at].owner))
+            *mark = static_cast<std::uint32_t>(at);
+}
 
 // In the order Deviant::isMarker relies on.
 NSInterface::ObjectIntf* Deviant::FallbackToRoot = reinterpret_cast<NSInterface::ObjectIntf*>(kFirstMarker);
@@ -102,15 +145,15 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
         return;
     }
     state = kept(fImpl, state);
-    auto const [at, added] = record->index.insert(owner, record->snapshots.size());
+    auto const [at, added] = record->place(counted);
+    NSInterface::ObjectIntf*& held = record->snapshots[at].state;
     if (!added) {
-        NSInterface::ObjectIntf*& held = record->snapshots[*at].state;
         if (Deviant::isRealState(held) && held != state)
             counted->deviant_destroyState(held);
         held = state;
         return;
     }
-    appendEntry(*record, counted, state);
+    held = state;
     counted->incRef();
 }
 
@@ -123,24 +166,22 @@ void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner
     TransactionRecord* record = fImpl->record;
     if (!record)
         return;
-    std::size_t const at = record->snapshots.size();
-    auto const [held, added] = record->index.insert(owner, at);
+    auto const [at, added] = record->place(counted);
     if (!added) {
         // A null snapshot counts as none saved: it is replaced.
-        if (record->snapshots[*held].state)
+        if (record->snapshots[at].state)
             return;
         NSInterface::ObjectIntf* state = make(context);
-        record->snapshots[*held].state = kept(fImpl, state);
+        record->snapshots[at].state = kept(fImpl, state);
         return;
     }
     // The entry is placed first, so that nothing made meanwhile takes its
     // position; it holds no snapshot and no count until make succeeds.
-    appendEntry(*record, counted, nullptr);
     NSInterface::ObjectIntf* state = nullptr;
     try {
         state = make(context);
     } catch (...) {
-        dropSnapshotEntry(*record, owner, at);
+        record->drop(at);
         throw;
     }
     record->snapshots[at].state = kept(fImpl, state);

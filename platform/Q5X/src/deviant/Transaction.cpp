@@ -43,8 +43,10 @@ void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
         } catch (Exception const&) {
         }
     }
+    if (!record.created.empty())
+        record.remark();
     for (NSInterface::ClassObjectIntf* o : record.created) {
-        if (record.index.contains(o))
+        if (record.contains(o))
             continue;
         try {
             o->deviant_commitTransientState(d);
@@ -122,9 +124,12 @@ void Transaction::open(Deviant d)
     fOutermost = impl->transactionDepth == 0;
     if (fOutermost) {
         auto record = std::make_unique<TransactionRecord>();
+        // Only a root's objects all belong to one open record at a time.
+        record->usesMarks = impl->id == 0;
         if (impl->undoStack && impl->lastSnapshotCount != 0) {
             record->snapshots.reserve(impl->lastSnapshotCount);
-            record->index.reserve(impl->lastSnapshotCount);
+            if (!record->usesMarks)
+                record->index.reserve(impl->lastSnapshotCount);
         }
         impl->record = record.release();
         ++impl->transactionSerial;

@@ -108,6 +108,12 @@ public:
     // keeps none (the model then looks the object up). Only models use it.
     virtual std::uint32_t* internal_registrySlot() { return nullptr; }
     static constexpr std::uint32_t kNoRegistrySlot = 0xffffffffu;
+    // Room for the root's open transaction to note the object's position in
+    // its record, so that a save and a lookup need no hashed probe; null
+    // where the object keeps none (the record then hashes it). Only
+    // transaction records use it.
+    virtual std::uint32_t* internal_snapshotMark() { return nullptr; }
+    static constexpr std::uint32_t kNoSnapshotMark = 0xffffffffu;
 
     // Process-wide per-state maps, keyed by the state; leaky on purpose so
     // that states destroyed at exit still find them.
