@@ -101,22 +101,28 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
                                          &ClassObjectIntf::getAppliedStereotypeInstances);
         });
     }
-    attempt([&] {
-        Model model = source->getModelQ5X(sourceDeviant);
-        model.setDeviant(d);
-        if (model.get() != target->getModelQ5X(d).get())
-            target->setModelQ5X(d, model);
-    });
-    attempt([&] {
-        if (!source->hasContainerQ5X(sourceDeviant)) {
-            target->removeContainerQ5X(d);
-            return;
-        }
-        ClassObject container = source->getContainerQ5X(sourceDeviant);
-        container.setDeviant(d);
-        if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
-            target->setContainerQ5X(d, container);
-    });
+    // Between two states of one class the model and container steps copy
+    // the fields; anything else reads and writes through the accessors.
+    bool copied = false;
+    attempt([&] { copied = target->internal_copyRuntimeReferences(source); });
+    if (!copied) {
+        attempt([&] {
+            Model model = source->getModelQ5X(sourceDeviant);
+            model.setDeviant(d);
+            if (model.get() != target->getModelQ5X(d).get())
+                target->setModelQ5X(d, model);
+        });
+        attempt([&] {
+            if (!source->hasContainerQ5X(sourceDeviant)) {
+                target->removeContainerQ5X(d);
+                return;
+            }
+            ClassObject container = source->getContainerQ5X(sourceDeviant);
+            container.setDeviant(d);
+            if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
+                target->setContainerQ5X(d, container);
+        });
+    }
     if (mapsEmpty)
         return;
     attempt([&] {
