@@ -191,7 +191,7 @@ public:
 
     S* getWriteState(Deviant d)
     {
-        if (servesRootInline(d) && (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly)) {
+        if (servesRootInline(d) && rootWritable(d)) {
             saveOldStateForUndo(d, fRootState);
             return stateOf(fRootState);
         }
@@ -210,11 +210,11 @@ public:
     // Whether a write through the root's own access d changes the root state
     // in place and saves nothing first: the root is writable and no undo
     // snapshot is due. Otherwise the write takes getWriteState's full steps.
-    static bool writesRootInPlace(Deviant d)
-    {
-        return (!DeviantAssertions::sAssertionsEnabled || !d.impl()->readOnly) &&
-               !(d.hasUndoStack() && d.isWithinTransaction());
-    }
+    static bool writesRootInPlace(Deviant d) { return rootWritable(d) && !(d.hasUndoStack() && d.isWithinTransaction()); }
+    // Whether the root's own access d may write; the deviant's flag first, on
+    // a line the access has at hand, the assertions' switch only for a
+    // read-only root.
+    static bool rootWritable(Deviant d) { return !d.impl()->readOnly || !DeviantAssertions::sAssertionsEnabled; }
 
     // A valid child of the object's own model is answered by one lookup in
     // its table: the state it holds, or, without one and while the root has
