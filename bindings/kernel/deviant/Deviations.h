@@ -218,8 +218,10 @@ public:
 
     // A valid child of the object's own model is answered by one lookup in
     // its table: the state it holds, or, without one and while the root has
-    // no open transaction, the root's. Whatever else it meets (a marker, an
-    // open root transaction, another model's deviant) takes the checks.
+    // no open transaction, the root's. The root's own access, asked here
+    // after a test that did not find the root state where it is usually
+    // made, is answered next. Whatever else it meets (a marker, an open root
+    // transaction, another model's deviant) takes the checks.
     [[gnu::noinline]] S* readStateThroughChecks(Deviant d) const
     {
         DeviantImpl const* const child = d.impl();
@@ -229,6 +231,8 @@ public:
             if (Deviant::isRealState(s))
                 return stateOf(s);
         }
+        if (servesRootInline(d))
+            return stateOf(fRootState);
         return readStateThroughAllChecks(d);
     }
 

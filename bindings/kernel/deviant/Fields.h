@@ -100,11 +100,12 @@ template <auto Field, class I, class T>
     static_cast<State*>(detail::checkedLevel(self->getWriteDeviant(d)))->*Field = value;
 }
 
-// Through the table of an identity of the class, with all its steps.
+// Through the table of an identity of the class, with all its steps: a
+// child's read first, then the root's with its state elsewhere.
 template <auto Field, class Identity>
 [[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
 {
-    return identity->table().getReadState(d)->*Field;
+    return identity->table().readStateThroughChecks(d)->*Field;
 }
 template <auto Field, class Identity, class T>
 [[gnu::noinline]] void setThroughTable(Identity const* identity, Deviant d, T const& value)
