@@ -24,6 +24,7 @@ inline double nsSince(TimerClock::time_point start)
 inline void reportRatio(benchmark::State& state, double caseNs, double baselineNs)
 {
     state.counters["ratio_to_baseline"] = baselineNs > 0 ? caseNs / baselineNs : 0.0;
+    state.counters["baseline_ns"] = baselineNs;
 }
 
 // n objects in a map and every key once in random order.

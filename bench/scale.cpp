@@ -108,9 +108,23 @@ double timedRounds(benchmark::State& state, std::size_t n, Round round)
 
 // --- baselines ---
 
+// The last block a baseline's warm-up round made, kept until after its timed
+// round. Made last, it lies at the heap's top, above every block the warm-up
+// frees, so the heap cannot trim them away: the timed round takes pages
+// already faulted in, as a heap in steady use would, instead of faulting its
+// own.
+struct HeapGuard {
+    std::unique_ptr<char[]> block;
+    void keep(std::vector<char*>& made)
+    {
+        block.reset(made.back());
+        made.pop_back();
+    }
+};
+
 // n identities and states made with new, the identities appended to a growing
-// vector, as a registry would; freed untimed.
-double newPairsNs(std::size_t n)
+// vector, as a registry would; freed untimed (but for what guard keeps).
+double newPairsNs(std::size_t n, HeapGuard* guard = nullptr)
 {
     std::vector<char*> made;
     std::vector<char*> states;
@@ -125,6 +139,8 @@ double newPairsNs(std::size_t n)
         states.push_back(s);
     }
     double const ns = nsSince(start);
+    if (guard)
+        guard->keep(states);
     for (char* p : made)
         delete[] p;
     for (char* p : states)
@@ -149,8 +165,9 @@ double deletePairsNs(std::size_t n)
     return nsSince(start) / static_cast<double>(n);
 }
 
-// new of the state's size plus a copy into it, per object; freed untimed.
-double newAndCopyStatesNs(std::size_t n)
+// new of the state's size plus a copy into it, per object; freed untimed
+// (but for what guard keeps).
+double newAndCopyStatesNs(std::size_t n, HeapGuard* guard = nullptr)
 {
     std::vector<char> source(kStateSize, 1);
     std::vector<char*> made;
@@ -163,6 +180,8 @@ double newAndCopyStatesNs(std::size_t n)
         made.push_back(p);
     }
     double const ns = nsSince(start);
+    if (guard)
+        guard->keep(made);
     for (char* p : made)
         delete[] p;
     return ns / static_cast<double>(n);
@@ -201,9 +220,10 @@ void BM_Scale_Create(benchmark::State& state)
     };
     double const perObject = timedRounds(state, n, round);
     perObjectCounters(state, perObject, n, allocations, live);
-    // The baseline's first round faults its heap in; the second reuses it,
-    // as a heap that kept what a model gave back would: that one is timed.
-    newPairsNs(n);
+    // The baseline's first round faults its heap in; the second, timed,
+    // reuses it.
+    HeapGuard guard;
+    newPairsNs(n, &guard);
     reportRatio(state, perObject, newPairsNs(n));
 }
 BENCHMARK(BM_Scale_Create)
@@ -486,6 +506,8 @@ void transactionCase(benchmark::State& state, bool timeUndo)
     // bytes_per_object: what the committed transaction keeps for its undo,
     // or, for the undo, what the undo gives back (negative).
     perObjectCounters(state, perObject, kLarge, allocations, held);
+    HeapGuard guard;
+    newAndCopyStatesNs(kLarge, &guard);
     reportRatio(state, perObject, newAndCopyStatesNs(kLarge));
 }
 
