@@ -174,13 +174,13 @@ void ModelImpl::appendObject(ClassObjectIntf* object)
 
 int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
 {
-    if (!fRegistry.isListed(object))
-        return 0;
     // Through another deviant the object only stops showing (it is invalid
-    // there); the root drops it unless undo may bring it back.
+    // there); the root drops it unless undo may bring it back. Either way
+    // the entry is looked up once.
     if (d.getDeviantId() != 0 || fRoot->undoStack)
-        return 1;
-    fRegistry.unlist(object);
+        return fRegistry.isListed(object) ? 1 : 0;
+    if (!fRegistry.unlist(object))
+        return 0;
     const_cast<ClassObjectIntf*>(object)->decRef();
     return 1;
 }
