@@ -154,6 +154,7 @@ public:
     // deviant, on the object's root.
     void destroy(Deviant d) override
     {
+        expectRemoval();
         d = fDeviations.actingDeviant(d);
         if (DeviantAssertions::sAssertionsEnabled)
             d.internal_assertWritable(primary(this));
@@ -189,6 +190,9 @@ public:
 
     void internal_destroyContainment(Deviant d, bool removeFromContainer) override
     {
+        // A contained object's destroy starts here; a destroy() has asked.
+        if (!removeFromContainer)
+            expectRemoval();
         d = fDeviations.actingDeviant(d);
         if (!deviant_isValid(d))
             return;
@@ -310,6 +314,11 @@ private:
         }
         return false;
     }
+
+    // The walkers run before the detach leaves the model's object sequence:
+    // the model fetches this object's entry meanwhile, so that in a large
+    // model its miss does not add to theirs.
+    void expectRemoval() const noexcept { fDeviations.getRootDeviant().expectObjectRemoval(primary(this)); }
 
     // This object as the runtime's class object in d, made from its own
     // value handle.

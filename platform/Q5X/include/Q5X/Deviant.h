@@ -60,6 +60,10 @@ public:
     // Model membership (called on the root deviant).
     void addObjectToModel(NSInterface::ClassObjectIntf* object) const;
     void removeObjectFromModel(NSInterface::ClassObjectIntf* object) const noexcept;
+    // A hint that object is about to leave the model's object sequence: the
+    // model starts fetching its entry, so that in a large model the miss
+    // overlaps a destroy's walk instead of following it. Changes nothing.
+    void expectObjectRemoval(NSInterface::ClassObjectIntf const* object) const noexcept;
     void markObjectCreated(NSInterface::ClassObjectIntf* object) const;
 
     // Reference records; the answers are unused. A null target is harmless.

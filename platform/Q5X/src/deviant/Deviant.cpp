@@ -211,6 +211,12 @@ void Deviant::removeObjectFromModel(NSInterface::ClassObjectIntf* object) const 
         model->removeMember(object);
 }
 
+void Deviant::expectObjectRemoval(NSInterface::ClassObjectIntf const* object) const noexcept
+{
+    if (auto* model = standin::modelOf(fImpl))
+        model->expectRemoval(object);
+}
+
 void Deviant::markObjectCreated(NSInterface::ClassObjectIntf* object) const
 {
     if (!fImpl || !fImpl->record || !fImpl->undoStack || !object)

@@ -78,6 +78,10 @@ public:
     // root keeps an undo stack, so that an undone destruction finds its object.
     void appendObject(Q5X::NSInterface::ClassObjectIntf* object);
     int removeObject(Q5X::Deviant d, Q5X::NSInterface::ClassObjectIntf const* object);
+    void expectRemoval(Q5X::NSInterface::ClassObjectIntf const* object) const noexcept
+    {
+        fRegistry.prefetchEntry(object);
+    }
     // The list by raw position: null where an entry is not listed.
     std::size_t rawSize() const { return fRegistry.size(); }
     Q5X::NSInterface::ClassObjectIntf* listedAt(std::size_t i) const { return fRegistry.listedAt(i); }

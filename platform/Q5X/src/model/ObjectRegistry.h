@@ -44,6 +44,13 @@ public:
     // Answers true when it was listed: the caller releases it.
     bool unlist(Object const* object) noexcept;
     bool isListed(Object const* object) const { return has(object, kListed); }
+    // Starts fetching the object's entry, where its slot names one: a hint
+    // only, which changes nothing and may name a stale entry.
+    void prefetchEntry(Object const* object) const noexcept
+    {
+        if (std::uint32_t const* slot = slotOf(object); slot && *slot < fEntries.size())
+            __builtin_prefetch(&fEntries[*slot], 1);
+    }
 
     // The id moves to object; an object that held it before loses it.
     void registerId(Object* object, std::int32_t id);
