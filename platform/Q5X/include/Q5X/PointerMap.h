@@ -44,6 +44,12 @@ public:
         }
     }
     bool contains(void const* key) const { return find(key) != nullptr; }
+    // Starts fetching the slot where key's probe begins: a hint only.
+    void prefetch(void const* key) const noexcept
+    {
+        if (fSize != 0)
+            __builtin_prefetch(&fSlots[home(key)]);
+    }
 
     // Inserts or replaces; answers true when the key was new.
     bool assign(void const* key, V value)

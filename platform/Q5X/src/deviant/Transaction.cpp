@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Q5X/Asserter.h"
+#include "Q5X/FetchAhead.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 
 namespace Q5X {
@@ -20,8 +21,10 @@ void releaseRecord(TransactionRecord* record) noexcept
             e.owner->deviant_destroyState(e.state);
         e.state = nullptr;
     }
-    for (SnapshotEntry& e : record->snapshots)
-        e.owner->decRef();
+    std::vector<SnapshotEntry> const& entries = record->snapshots;
+    walkFetchingAhead<8>(
+        entries.size(), [&](std::size_t i) { fetchObjectHeader(entries[i].owner); },
+        [&](std::size_t i) { entries[i].owner->decRef(); });
     for (NSInterface::ClassObjectIntf* o : record->created)
         o->decRef();
     delete record;
@@ -56,18 +59,30 @@ void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
 }
 
 // Hands every snapshot back, newest first (ownership passes to the object),
-// then destroys what the record created.
+// then destroys what the record created. The owners, and a child's entries
+// for them, are asked for two snapshots ahead.
 void restore(DeviantImpl* impl, TransactionRecord& record) noexcept
 {
     Deviant const d(impl);
-    for (auto it = record.snapshots.rbegin(); it != record.snapshots.rend(); ++it) {
-        NSInterface::ObjectIntf* state = it->state;
-        it->state = nullptr;
-        try {
-            it->owner->internal_setDeviation(d, state);
-        } catch (...) {
-        }
-    }
+    std::vector<SnapshotEntry>& entries = record.snapshots;
+    std::size_t const n = entries.size();
+    walkFetchingAhead<2>(
+        n,
+        [&](std::size_t k) {
+            NSInterface::ClassObjectIntf const* owner = entries[n - 1 - k].owner;
+            fetchObjectHeader(owner);
+            if (impl->id != 0)
+                impl->states.prefetch(owner);
+        },
+        [&](std::size_t k) {
+            SnapshotEntry& e = entries[n - 1 - k];
+            NSInterface::ObjectIntf* state = e.state;
+            e.state = nullptr;
+            try {
+                e.owner->internal_setDeviation(d, state);
+            } catch (...) {
+            }
+        });
     for (NSInterface::ClassObjectIntf* o : record.created) {
         try {
             if (o->deviant_isValid(d))
