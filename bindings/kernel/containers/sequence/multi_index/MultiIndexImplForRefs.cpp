@@ -9,6 +9,7 @@
 #include <boost/multi_index/random_access_index.hpp>
 #include <boost/multi_index_container.hpp>
 
+#include "Q5X/FetchAhead.h"
 #include "kernel/containers/sequence/IteratorProxy.h"
 #include "kernel/util/ObjectRefManager.h"
 
@@ -69,6 +70,17 @@ void freeUnused(Container* c) noexcept
         delete c;
 }
 
+// Calls each(e) on every element of c in order. A holder's counts are taken
+// and dropped on every element, which lie all over the heap: each is asked
+// for a few elements ahead.
+template <class Each>
+void forEachElement(Container const& c, Each&& each)
+{
+    Positions const& all = c.get<0>();
+    walkFetchingAhead<4>(
+        all.size(), [&](std::size_t i) { fetchObjectHeader(all[i]); }, [&](std::size_t i) { each(all[i]); });
+}
+
 // A holder lets go of c: its count on every element goes (an element
 // already at count 0 is being torn down by someone else), then c itself
 // when nothing else holds or walks it.
@@ -76,15 +88,15 @@ void letGo(Container* c) noexcept
 {
     if (!c)
         return;
-    for (Element e : c->get<0>()) {
+    forEachElement(*c, [](Element e) {
         if (e->numRef() <= 0)
-            continue;
+            return;
         try {
             e->decRef();
         } catch (...) {
             // The other elements are still released.
         }
-    }
+    });
     --c->holders;
     freeUnused(c);
 }
@@ -448,15 +460,12 @@ void MultiIndexImplForRefs::specialized_assign(Deviant, SequenceIntf const* othe
     handled = true;
     // Retain the new elements before the old ones go, so an element in both
     // never reaches count 0 in between.
-    if (taken) {
-        for (Element e : taken->get<0>())
-            e->incRef();
-    }
+    if (taken)
+        forEachElement(*taken, [](Element e) { e->incRef(); });
     Container* const old = fContainer;
     fContainer = taken;
     if (old) {
-        for (Element e : old->get<0>())
-            e->decRef();
+        forEachElement(*old, [](Element e) { e->decRef(); });
         --old->holders;
         freeUnused(old);
     }
