@@ -63,6 +63,10 @@ void commitRootStates(DeviantImpl* root, TransactionRecord const& record)
 // for them, are asked for two snapshots ahead.
 void restore(DeviantImpl* impl, TransactionRecord& record) noexcept
 {
+    // Nothing asks the index from here on. Its room goes first: a large
+    // free makes the heap sort every small block freed before it back into
+    // its bins, and the states handed back below free many.
+    record.index = PointerMap<std::size_t>();
     Deviant const d(impl);
     std::vector<SnapshotEntry>& entries = record.snapshots;
     std::size_t const n = entries.size();
