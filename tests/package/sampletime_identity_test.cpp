@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
@@ -22,6 +23,7 @@ using Q5X::ClassObject;
 using Q5X::NSInterface::ClassObjectIntf;
 using vlc::NSImplementation::SampleTimeDeviantImpl;
 using vlc::NSImplementation::SampleTimeImpl;
+using vlc::NSImplementation::SampleTimeValues;
 
 constexpr char const* kStateSource =
     "Veltrane/metamodel/vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentSampleTimeDeviantImpl";
@@ -227,6 +229,87 @@ TEST(SampleTimeState, ACopyCarriesWhatTheSourceHoldsAndDropsWhatItLacks)
     EXPECT_FALSE(copy.hasAppliedStereotypeInstances(d));
     EXPECT_FALSE(copy.hasContainerQ5X(d));
     EXPECT_FALSE(copy.hasExternalId(d));
+}
+
+inline constexpr Q5X::StateSite kSpySite{"spy", 1, 2, 3, 4, 5, 6};
+using SpyBase = Q5X::StateBase<Q5X::ElementLevel<SampleTimeValues>, kSpySite>;
+
+// Another class on the sample time's layers, recording the setters a copy calls.
+class SampleTimeSpy final : public SpyBase {
+public:
+    std::vector<std::string> calls;
+
+    void setMode(Deviant d, SampleTimeMode const& v) override { note("setMode"); SpyBase::setMode(d, v); }
+    void setPeriod(Deviant d, Q5X::Real const& v) override { note("setPeriod"); SpyBase::setPeriod(d, v); }
+    void setModelQ5X(Deviant d, Q5X::Model const& m) override { note("setModelQ5X"); SpyBase::setModelQ5X(d, m); }
+    void setContainerQ5X(Deviant d, ClassObject const& c) override
+    {
+        note("setContainerQ5X"); SpyBase::setContainerQ5X(d, c);
+    }
+    void removeContainerQ5X(Deviant d) override { note("removeContainerQ5X"); SpyBase::removeContainerQ5X(d); }
+
+private:
+    void note(char const* call) { calls.emplace_back(call); }
+};
+
+// With no per-state map entries anywhere, a copy between two states of the
+// class takes their fields, and a copy to or from another class on the same
+// layers takes its accessors: both end equal to the source, with the
+// container counted once per state that holds it.
+TEST(SampleTimeState, ACopyEndsEqualToItsSourceWhicheverClassesItJoins)
+{
+    World w;
+    Deviant const d = w.root;
+    ASSERT_TRUE(Q5X::PerStateMaps::get().empty());
+    Veltrane::metamodel::foundation::Comment const comment = Veltrane::metamodel::foundation::Comment::create(w.model);
+    SampleTime const container = SampleTime::create(w.model);
+    int const containerCount = container->numRef();
+    SampleTimeDeviantImpl source;
+    source.setMode(d, SampleTimeMode::CONTINUOUS);
+    source.setPeriod(d, -0.0);
+    source.getOwnedComments(d).append(comment);
+    source.setModelQ5X(d, w.model);
+    source.setContainerQ5X(d, ClassObject(container.get(), d));
+    SampleTimeSpy spySource;
+    spySource.setMode(d, SampleTimeMode::CONTINUOUS);
+    spySource.setPeriod(d, -0.0);
+    spySource.getOwnedComments(d).append(comment);
+    spySource.setModelQ5X(d, w.model);
+    spySource.setContainerQ5X(d, ClassObject(container.get(), d));
+    {
+        SampleTimeDeviantImpl copy;
+        SampleTimeSpy spy;
+        SampleTimeDeviantImpl fromSpy;
+        copy.internal_deviationAssign(d, &source, d);
+        spy.internal_deviationAssign(d, &source, d);
+        fromSpy.internal_deviationAssign(d, &spySource, d);
+        EXPECT_EQ(spy.calls, (std::vector<std::string>{"setMode", "setPeriod", "setModelQ5X", "setContainerQ5X"}));
+        for (SampleTimeValues* c : std::vector<SampleTimeValues*>{&copy, &spy, &fromSpy}) {
+            EXPECT_EQ(c->getMode(d), SampleTimeMode::CONTINUOUS);
+            EXPECT_TRUE(std::signbit(c->getPeriod(d).value())) << "-0.0 is copied by its bits";
+            EXPECT_TRUE(c->getOwnedComments(d).contains(comment));
+            EXPECT_EQ(c->getModelQ5X(d).get(), w.model.get());
+            EXPECT_EQ(c->getContainerQ5X(d).get(), static_cast<ClassObjectIntf*>(container.get()));
+        }
+        EXPECT_EQ(container->numRef(), containerCount + 5);
+
+        SampleTimeDeviantImpl const empty;
+        spy.calls.clear();
+        copy.internal_deviationAssign(d, const_cast<SampleTimeDeviantImpl*>(&empty), d);
+        spy.internal_deviationAssign(d, const_cast<SampleTimeDeviantImpl*>(&empty), d);
+        EXPECT_EQ(spy.calls, (std::vector<std::string>{"setMode", "setPeriod", "setModelQ5X", "removeContainerQ5X"}));
+        for (SampleTimeValues* c : std::vector<SampleTimeValues*>{&copy, &spy}) {
+            EXPECT_EQ(c->getMode(d), SampleTimeMode::PERIODIC);
+            EXPECT_FALSE(std::signbit(c->getPeriod(d).value()));
+            EXPECT_EQ(c->getOwnedComments(d).size(), 0);
+            EXPECT_EQ(c->getModelQ5X(d).get(), nullptr);
+            EXPECT_FALSE(c->hasContainerQ5X(d));
+        }
+        EXPECT_EQ(container->numRef(), containerCount + 3);
+    }
+    EXPECT_EQ(container->numRef(), containerCount + 2);
+    source.removeContainerQ5X(d);
+    spySource.removeContainerQ5X(d);
 }
 
 // The interface bodies reach the state through the level's pair, which a

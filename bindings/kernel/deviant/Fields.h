@@ -184,6 +184,18 @@ template <auto Get, auto Set, class Target, class Source>
     });
 }
 
+// The same between the sides of a copy, with the field that holds the
+// value: a copy between two states of the class itself takes the field.
+template <auto Get, auto Set, auto Field, class S, class Intf>
+[[gnu::always_inline]] inline void copyValue(CopySides<S, Intf> const& c)
+{
+    if (!c.exact())
+        return copyValue<Get, Set>(c.target, c.d, c.source, c.sourceDeviant);
+    auto const& value = c.exactSource->*Field;
+    if (!sameCopy(c.exactTarget->*Field, value))
+        c.exactTarget->*Field = value;
+}
+
 // A copy step of one sequence the state embeds.
 template <auto Get, class Target, class Source>
 [[gnu::always_inline]] inline void copyList(Target* target, Deviant d, Source* source, Deviant sourceDeviant)

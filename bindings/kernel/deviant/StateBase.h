@@ -125,14 +125,20 @@ public:
                                                                reinterpret_cast<char const*>(key())));
         if (from->key() != source)
             return false;
-        fModel = from->fModel;
-        if (!from->flag(kContainerBit)) {
+        copyRuntimeFieldsFrom(*from);
+        return true;
+    }
+    // The model and container steps between two states of one class whose
+    // runtime accessors are these: the fields themselves.
+    void copyRuntimeFieldsFrom(StateBase const& from)
+    {
+        fModel = from.fModel;
+        if (!from.flag(kContainerBit)) {
             this->removeOptional(fContainer, kContainerBit);
-        } else if (!this->flag(kContainerBit) || fContainer.get() != from->fContainer.get()) {
-            fContainer.assign(from->fContainer);
+        } else if (!this->flag(kContainerBit) || fContainer.get() != from.fContainer.get()) {
+            fContainer.assign(from.fContainer);
             this->setFlag(kContainerBit, static_cast<bool>(fContainer));
         }
-        return true;
     }
 
     bool hasExternalId(Deviant) const override

@@ -4,6 +4,8 @@
 // every copy (stereotypes, model, container, external id, tool infos). Each
 // step reads the source through its getters in the source's deviant and the
 // target through its getters in d, and calls only the target's setters.
+#include <typeinfo>
+
 #include "Q5X/Asserter.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "Q5X/NSInterface/ModelIntf.h"
@@ -40,6 +42,40 @@ Intf* sourceOf(NSInterface::ObjectIntf* source, StateSite const& site)
     return sourceOf<Intf>(source, site.source, site.copySourceLine);
 }
 
+// The two sides of a copy, the target in d and the source in sourceDeviant,
+// as the class's interface. Where both are exactly the class's own state S,
+// a state its table makes, no accessor of theirs can be observed, so the
+// steps read and write the fields of exactTarget and exactSource; anything
+// else (an identity, another class on the same layers) leaves them null and
+// takes the accessors.
+template <class S, class Intf>
+struct CopySides {
+    Intf* target;
+    Deviant d;
+    Intf* source;
+    Deviant sourceDeviant;
+    S* exactTarget;
+    S const* exactSource;
+
+    bool exact() const { return exactTarget != nullptr; }
+};
+
+// The sides of internal_deviationAssign on target; a source that is null or
+// of another class raises at the site's copy line, as sourceOf.
+template <class S, class Intf>
+[[gnu::always_inline]] inline CopySides<S, Intf> copySides(Intf* target, Deviant d, NSInterface::ObjectIntf* source,
+                                                          Deviant sourceDeviant, StateSite const& site)
+{
+    // A class's type information is one object, so equal classes compare
+    // by address; only another class goes on to compare names.
+    if (source && typeid(*target) == typeid(S) && typeid(*source) == typeid(S)) {
+        S* const to = static_cast<S*>(target);
+        auto const* from = static_cast<S const*>(dynamic_cast<void const*>(source));
+        return {target, d, const_cast<S*>(from), sourceDeviant, to, from};
+    }
+    return {target, d, sourceOf<Intf>(source, site), sourceDeviant, nullptr, nullptr};
+}
+
 // A target sequence assigned from the source's unless both hold the same.
 // Two empty sequences are equal whatever they are: most lists a copy meets
 // are, and that answer needs no cast between the two.
@@ -70,6 +106,17 @@ struct PerStateMaps {
     bool empty() const { return stereotypes.empty() && externalIds.empty() && toolInfos.empty(); }
 };
 
+// The same between two sequences a state embeds, of one class: called
+// directly, not through the sequence interface.
+template <class Seq>
+[[gnu::always_inline]] inline void copyStoredSequence(Seq& target, Deviant d, Seq const& source, Deviant sourceDeviant)
+{
+    if (source.Seq::generic_empty(sourceDeviant) && target.Seq::generic_empty(d))
+        return;
+    if (!target.Seq::generic_equal(d, &source, sourceDeviant))
+        target.Seq::generic_assign(d, &source, sourceDeviant);
+}
+
 namespace detail {
 // A sequence kept in the runtime's per-state maps: copied when the source
 // has elements, emptied when only the target has.
@@ -82,11 +129,12 @@ void copyOptionalSequence(NSInterface::ClassObjectIntf* target, Deviant d, NSInt
     else if ((target->*has)(d))
         (target->*get)(d).clear();
 }
-} // namespace detail
 
-// The runtime's steps of a copy, after the class's own and its bases'.
-inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
-                             Deviant sourceDeviant)
+// The runtime's steps of a copy, after the class's own and its bases';
+// copyReferences answers whether it took the model and container steps.
+template <class CopyReferences>
+void runtimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
+                  Deviant sourceDeviant, CopyReferences copyReferences)
 {
     using NSInterface::ClassObjectIntf;
     // Every state serves the per-state maps through StateBase: while all
@@ -101,10 +149,8 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
                                          &ClassObjectIntf::getAppliedStereotypeInstances);
         });
     }
-    // Between two states of one class the model and container steps copy
-    // the fields; anything else reads and writes through the accessors.
     bool copied = false;
-    attempt([&] { copied = target->internal_copyRuntimeReferences(source); });
+    attempt([&] { copied = copyReferences(); });
     if (!copied) {
         attempt([&] {
             Model model = source->getModelQ5X(sourceDeviant);
@@ -138,6 +184,30 @@ inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NS
         detail::copyOptionalSequence(target, d, source, sourceDeviant, &ClassObjectIntf::hasExternalToolInfos,
                                      &ClassObjectIntf::getExternalToolInfos);
     });
+}
+} // namespace detail
+
+// Between two states of one class the model and container steps copy the
+// fields; anything else reads and writes through the accessors.
+inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
+                             Deviant sourceDeviant)
+{
+    detail::runtimeSteps(target, d, source, sourceDeviant,
+                         [&] { return target->internal_copyRuntimeReferences(source); });
+}
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyRuntimeSteps(CopySides<S, Intf> const& c)
+{
+    if (!c.exact())
+        return copyRuntimeSteps(c.target, c.d, c.source, c.sourceDeviant);
+    auto const fields = [&] {
+        c.exactTarget->copyRuntimeFieldsFrom(*c.exactSource);
+        return true;
+    };
+    if (PerStateMaps::get().empty())
+        fields();
+    else
+        detail::runtimeSteps(c.target, c.d, c.source, c.sourceDeviant, fields);
 }
 
 } // namespace Q5X

@@ -27,6 +27,12 @@ public:
     // The embedded storage itself, not a copy; it takes no count.
     SequenceOfComment getOwnedComments(Deviant d) override { return SequenceOfComment(&fOwnedComments, d); }
 
+    // This level's step of a copy between two states of one class.
+    void copyElementFieldsFrom(ElementLevel const& from, Deviant d, Deviant sourceDeviant)
+    {
+        copyStoredSequence(fOwnedComments, d, from.fOwnedComments, sourceDeviant);
+    }
+
 private:
     MultiIndexImpl<Comment> fOwnedComments;
 };
@@ -94,6 +100,14 @@ inline void copyElementSteps(::Veltrane::metamodel::foundation::NSInterface::Ele
 {
     using ::Veltrane::metamodel::foundation::NSInterface::ElementIntf;
     copyList<&ElementIntf::getOwnedComments>(target, d, source, sourceDeviant);
+}
+
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyElementSteps(CopySides<S, Intf> const& c)
+{
+    if (!c.exact())
+        return copyElementSteps(c.target, c.d, c.source, c.sourceDeviant);
+    attempt([&] { c.exactTarget->copyElementFieldsFrom(*c.exactSource, c.d, c.sourceDeviant); });
 }
 
 // The NamedElement level's steps of a copy; the Element level's follow.

@@ -11,11 +11,13 @@ NSImplementation::SampleTimeDeviantImpl::~SampleTimeDeviantImpl() = default;
 void NSInterface::SampleTimeIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                            ::Q5X::Deviant sourceDeviant)
 {
-    auto* from = ::Q5X::sourceOf<SampleTimeIntf>(source, NSImplementation::kSampleTimeStateSite);
-    ::Q5X::copyValue<&SampleTimeIntf::getMode, &SampleTimeIntf::setMode>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&SampleTimeIntf::getPeriod, &SampleTimeIntf::setPeriod>(this, d, from, sourceDeviant);
-    ::Q5X::copyElementSteps(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    using NSImplementation::SampleTimeValues;
+    auto const copy = ::Q5X::copySides<NSImplementation::SampleTimeDeviantImpl>(this, d, source, sourceDeviant,
+                                                                                NSImplementation::kSampleTimeStateSite);
+    ::Q5X::copyValue<&SampleTimeIntf::getMode, &SampleTimeIntf::setMode, &SampleTimeValues::fMode>(copy);
+    ::Q5X::copyValue<&SampleTimeIntf::getPeriod, &SampleTimeIntf::setPeriod, &SampleTimeValues::fPeriod>(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent
