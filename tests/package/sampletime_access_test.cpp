@@ -298,11 +298,17 @@ TEST(SampleTimeAccess, TheRootsInPlaceWriteKeepsEveryCheck)
         Q5X::Transaction t(w.root);
         s->setPeriod(w.root, 2.0);
         EXPECT_EQ(World::stateIn(s, w.root), held) << "written in place";
-        ASSERT_NE(World::snapshotIn(s, w.root), nullptr);
+        ObjectIntf* const saved = World::snapshotIn(s, w.root);
+        ASSERT_NE(saved, nullptr);
+        s->setPeriod(w.root, 3.0);
+        s->setMode(w.root, SampleTimeMode::CONSTANT);
+        EXPECT_EQ(World::stateIn(s, w.root), held) << "later writes go in place too";
+        EXPECT_EQ(World::snapshotIn(s, w.root), saved) << "and keep the first snapshot";
         t.commit();
     }
     Q5X::Transaction::undo(w.root);
     EXPECT_EQ(s->getPeriod(w.root).value(), 1.0);
+    EXPECT_EQ(s->getMode(w.root), SampleTimeMode::PERIODIC);
 
     w.model->destroyModel();
     std::string const gone = "object accessed after its model has been destroyed";

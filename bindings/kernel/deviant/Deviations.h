@@ -209,8 +209,12 @@ public:
 
     // Whether a write through the root's own access d changes the root state
     // in place and saves nothing first: the root is writable and no undo
-    // snapshot is due. Otherwise the write takes getWriteState's full steps.
-    static bool writesRootInPlace(Deviant d) { return rootWritable(d) && !(d.hasUndoStack() && d.isWithinTransaction()); }
+    // snapshot is due, or the open transaction holds this object's already.
+    // Otherwise the write takes getWriteState's full steps.
+    bool writesRootInPlace(Deviant d) const
+    {
+        return rootWritable(d) && (!(d.hasUndoStack() && d.isWithinTransaction()) || holdsSnapshot(d));
+    }
     // Whether the root's own access d may write; the deviant's flag first, on
     // a line the access has at hand, the assertions' switch only for a
     // read-only root.
@@ -275,8 +279,17 @@ public:
 
     void saveOldStateForUndo(Deviant d, ObjectIntf* s)
     {
-        if (d.hasUndoStack() && d.isWithinTransaction())
+        if (d.hasUndoStack() && d.isWithinTransaction() && !holdsSnapshot(d))
             saveSnapshotIfFirst(d, s);
+    }
+    // Whether d's open record holds this object's snapshot, as a root's
+    // record answers inline through the object's mark: every write after an
+    // object's first one in the transaction ends here. Any other record
+    // answers false, and the save looks the entry up itself.
+    bool holdsSnapshot(Deviant d) const
+    {
+        std::uint32_t const* mark = owner()->internal_snapshotMark();
+        return mark && d.impl()->record->holdsSnapshotAt(*mark, owner());
     }
     // The record is looked up once: the copy is made only when d has no
     // snapshot of this object yet.

@@ -64,6 +64,13 @@ struct TransactionRecord {
         return at == npos ? nullptr : snapshots[at].state;
     }
     bool contains(NSInterface::ClassObjectIntf const* owner) const { return positionOf(owner) != npos; }
+    // Whether owner, whose mark is given, holds a snapshot in this record by
+    // that mark: a write's test before it asks for a first save. False for a
+    // record without marks, which the save itself looks up.
+    bool holdsSnapshotAt(std::uint32_t mark, NSInterface::ClassObjectIntf const* owner) const
+    {
+        return usesMarks && mark < snapshots.size() && snapshots[mark].owner == owner && snapshots[mark].state;
+    }
     // Owner's entry, found or added last with no snapshot: its position and
     // whether it was added. What fails to be added leaves the record as it was.
     std::pair<std::size_t, bool> place(NSInterface::ClassObjectIntf* owner);
