@@ -265,17 +265,14 @@ TEST(SampleTimeState, ACopyEndsEqualToItsSourceWhicheverClassesItJoins)
     SampleTime const container = SampleTime::create(w.model);
     int const containerCount = container->numRef();
     SampleTimeDeviantImpl source;
-    source.setMode(d, SampleTimeMode::CONTINUOUS);
-    source.setPeriod(d, -0.0);
-    source.getOwnedComments(d).append(comment);
-    source.setModelQ5X(d, w.model);
-    source.setContainerQ5X(d, ClassObject(container.get(), d));
     SampleTimeSpy spySource;
-    spySource.setMode(d, SampleTimeMode::CONTINUOUS);
-    spySource.setPeriod(d, -0.0);
-    spySource.getOwnedComments(d).append(comment);
-    spySource.setModelQ5X(d, w.model);
-    spySource.setContainerQ5X(d, ClassObject(container.get(), d));
+    for (SampleTimeValues* s : std::vector<SampleTimeValues*>{&source, &spySource}) {
+        s->setMode(d, SampleTimeMode::CONTINUOUS);
+        s->setPeriod(d, -0.0);
+        s->getOwnedComments(d).append(comment);
+        s->setModelQ5X(d, w.model);
+        s->setContainerQ5X(d, ClassObject(container.get(), d));
+    }
     {
         SampleTimeDeviantImpl copy;
         SampleTimeSpy spy;
