@@ -66,12 +66,13 @@ public:
     // place in every owner of one state class; so the owner is found from
     // the table's own address and no field holds it (an identity is a field
     // smaller, and a read touches one cache line of its cell).
-    explicit Deviations(NSInterface::ClassObjectIntf* owner)
+    // The owner's snapshot mark is found the same way.
+    Deviations(NSInterface::ClassObjectIntf* owner, std::uint32_t const* mark)
     {
-        std::ptrdiff_t const offset = reinterpret_cast<char const*>(this) - reinterpret_cast<char const*>(owner);
-        if (sOwnerOffset != kNoOffset && sOwnerOffset != offset)
-            std::terminate(); // two owner layouts for one state class
-        sOwnerOffset = offset;
+        std::ptrdiff_t const ownerOffset = reinterpret_cast<char const*>(this) - reinterpret_cast<char const*>(owner);
+        std::ptrdiff_t const markOffset = reinterpret_cast<char const*>(mark) - reinterpret_cast<char const*>(this);
+        if (sOwnerOffset != ownerOffset || sMarkOffset != markOffset) [[unlikely]]
+            noteOffsets(ownerOffset, markOffset);
     }
     Deviations(Deviations const&) = delete;
     Deviations& operator=(Deviations const&) = delete;
@@ -189,7 +190,7 @@ public:
         return readStateThroughChecks(d);
     }
 
-    S* getWriteState(Deviant d)
+    [[gnu::always_inline]] S* getWriteState(Deviant d)
     {
         if (servesRootInline(d) && rootWritable(d)) {
             saveOldStateForUndo(d, fRootState);
@@ -277,7 +278,7 @@ public:
         return stateOf(copy);
     }
 
-    void saveOldStateForUndo(Deviant d, ObjectIntf* s)
+    [[gnu::always_inline]] void saveOldStateForUndo(Deviant d, ObjectIntf* s)
     {
         if (d.hasUndoStack() && d.isWithinTransaction() && !holdsSnapshot(d))
             saveSnapshotIfFirst(d, s);
@@ -286,10 +287,10 @@ public:
     // record answers inline through the object's mark: every write after an
     // object's first one in the transaction ends here. Any other record
     // answers false, and the save looks the entry up itself.
-    bool holdsSnapshot(Deviant d) const
+    [[gnu::always_inline]] bool holdsSnapshot(Deviant d) const
     {
-        std::uint32_t const* mark = owner()->internal_snapshotMark();
-        return mark && d.impl()->record->holdsSnapshotAt(*mark, owner());
+        auto const* mark = reinterpret_cast<std::uint32_t const*>(reinterpret_cast<char const*>(this) + sMarkOffset);
+        return d.impl()->record->holdsSnapshotAt(*mark, owner());
     }
     // The record is looked up once: the copy is made only when d has no
     // snapshot of this object yet.
@@ -463,8 +464,18 @@ private:
         return *list;
     }
 
+    // The first owner's layout; another one for the same state class is fatal.
+    [[gnu::noinline]] static void noteOffsets(std::ptrdiff_t ownerOffset, std::ptrdiff_t markOffset)
+    {
+        if (sOwnerOffset != kNoOffset)
+            std::terminate();
+        sOwnerOffset = ownerOffset;
+        sMarkOffset = markOffset;
+    }
+
     static constexpr std::ptrdiff_t kNoOffset = PTRDIFF_MIN;
     static inline std::ptrdiff_t sOwnerOffset = kNoOffset;
+    static inline std::ptrdiff_t sMarkOffset = kNoOffset;
     ObjectIntf* fRootState = nullptr;
     Deviant fRootDeviant;
 };

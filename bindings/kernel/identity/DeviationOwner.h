@@ -24,7 +24,7 @@ public:
     using Table = Deviations<State>;
     using ObjectIntf = NSInterface::ObjectIntf;
 
-    DeviationOwner() : fDeviations(primary(this)) {}
+    DeviationOwner() : fDeviations(primary(this), &fSnapshotMark) {}
     DeviationOwner(DeviationOwner const&) = delete;
     DeviationOwner& operator=(DeviationOwner const&) = delete;
 
