@@ -46,10 +46,14 @@ std::size_t TransactionRecord::positionOf(ClassObjectIntf const* owner) const
     return at ? *at : npos;
 }
 
-std::pair<std::size_t, bool> TransactionRecord::place(ClassObjectIntf* owner)
+namespace {
+// TransactionRecord::place, which the saves below reach without a call
+// through the library's own symbol table.
+std::pair<std::size_t, bool> placeEntry(TransactionRecord& record, ClassObjectIntf* owner)
 {
+    auto& snapshots = record.snapshots;
     std::size_t const at = snapshots.size();
-    if (std::uint32_t* mark = markOf(*this, owner)) {
+    if (std::uint32_t* mark = markOf(record, owner)) {
         std::size_t const held = *mark;
         if (held < at && snapshots[held].owner == owner)
             return {held, false};
@@ -57,17 +61,20 @@ std::pair<std::size_t, bool> TransactionRecord::place(ClassObjectIntf* owner)
         *mark = static_cast<std::uint32_t>(at);
         return {at, true};
     }
-    auto const [held, added] = index.insert(owner, at);
+    auto const [held, added] = record.index.insert(owner, at);
     if (!added)
         return {*held, false};
     try {
         snapshots.push_back({owner, nullptr});
     } catch (...) {
-        index.erase(owner);
+        record.index.erase(owner);
         throw;
     }
     return {at, true};
 }
+} // namespace
+
+std::pair<std::size_t, bool> TransactionRecord::place(ClassObjectIntf* owner) { return placeEntry(*this, owner); }
 
 void TransactionRecord::drop(std::size_t at) noexcept
 {
@@ -145,7 +152,7 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
         return;
     }
     state = kept(fImpl, state);
-    auto const [at, added] = record->place(counted);
+    auto const [at, added] = placeEntry(*record, counted);
     NSInterface::ObjectIntf*& held = record->snapshots[at].state;
     if (!added) {
         if (Deviant::isRealState(held) && held != state)
@@ -166,7 +173,7 @@ void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner
     TransactionRecord* record = fImpl->record;
     if (!record)
         return;
-    auto const [at, added] = record->place(counted);
+    auto const [at, added] = placeEntry(*record, counted);
     if (!added) {
         // A null snapshot counts as none saved: it is replaced.
         if (record->snapshots[at].state)
