@@ -49,7 +49,7 @@ std::size_t TransactionRecord::positionOf(ClassObjectIntf const* owner) const
 namespace {
 // TransactionRecord::place, which the saves below reach without a call
 // through the library's own symbol table.
-std::pair<std::size_t, bool> placeEntry(TransactionRecord& record, ClassObjectIntf* owner)
+[[gnu::always_inline]] inline std::pair<std::size_t, bool> placeEntry(TransactionRecord& record, ClassObjectIntf* owner)
 {
     auto& snapshots = record.snapshots;
     std::size_t const at = snapshots.size();
