@@ -73,7 +73,7 @@ public:
 
     // Writability: throw Q5X::Exception for a null, removed or read-only deviant.
     bool internal_assertWritable(NSInterface::ObjectIntf const* object) const;
-    bool assertWritable(NSInterface::ObjectIntf const* object) const;
+    inline bool assertWritable(NSInterface::ObjectIntf const* object) const;
     // Always throws.
     [[noreturn]] void assertObjectNotPresentInDeviant(NSInterface::ObjectIntf const* object) const;
 
@@ -106,6 +106,15 @@ inline bool Deviant::isValid() const { return fImpl && fImpl->valid; }
 inline Deviant Deviant::getRootDeviant() const { return Deviant(fImpl ? fImpl->root : nullptr); }
 inline bool Deviant::hasUndoStack() const { return fImpl && fImpl->undoStack; }
 inline bool Deviant::isWithinTransaction() const { return fImpl && fImpl->record; }
+
+// A writable deviant passes without a call, whatever the switch says; the
+// switch is read only for one that would fail.
+inline bool Deviant::assertWritable(NSInterface::ObjectIntf const* object) const
+{
+    if (fImpl && fImpl->valid && !fImpl->readOnly)
+        return true;
+    return !sAssertionsEnabled || internal_assertWritable(object);
+}
 
 inline NSInterface::ObjectIntf* Deviant::getStateOfObject(NSInterface::ClassObjectIntf const* owner) const
 {

@@ -284,11 +284,6 @@ bool Deviant::internal_assertWritable(NSInterface::ObjectIntf const*) const
     return true;
 }
 
-bool Deviant::assertWritable(NSInterface::ObjectIntf const* object) const
-{
-    return !sAssertionsEnabled || internal_assertWritable(object);
-}
-
 void Deviant::assertObjectNotPresentInDeviant(NSInterface::ObjectIntf const*) const
 {
     raiseAt(kAssertions, 52, "object is not present in deviant");

@@ -155,22 +155,9 @@ Q5X::SequenceOfClassObject ModelImpl::getContaineeQ5XsWithoutAssociation(Deviant
     return Q5X::SequenceOfClassObject(fContaineesView.get(), d);
 }
 
-void ModelImpl::addMember(ClassObjectIntf* object)
-{
-    if (fDestroyed)
-        Q5X::raiseAt(kSource, 160, "model has been destroyed");
-    fRegistry.join(object);
-}
+void ModelImpl::raiseDestroyed(int line) { Q5X::raiseAt(kSource, line, "model has been destroyed"); }
 
 void ModelImpl::removeMember(ClassObjectIntf* object) noexcept { fRegistry.leave(object); }
-
-void ModelImpl::appendObject(ClassObjectIntf* object)
-{
-    if (fDestroyed)
-        Q5X::raiseAt(kSource, 178, "model has been destroyed");
-    if (fRegistry.list(object))
-        object->incRef();
-}
 
 int ModelImpl::removeObject(Deviant d, ClassObjectIntf const* object)
 {

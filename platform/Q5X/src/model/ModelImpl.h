@@ -70,13 +70,24 @@ public:
     Q5X::SequenceOfClassObject getContaineeQ5XsWithoutAssociation(Q5X::Deviant d) const override;
 
     // Membership, called through the root deviant. No counts are taken.
-    void addMember(Q5X::NSInterface::ClassObjectIntf* object);
+    void addMember(Q5X::NSInterface::ClassObjectIntf* object)
+    {
+        if (fDestroyed)
+            raiseDestroyed(160);
+        fRegistry.join(object);
+    }
     void removeMember(Q5X::NSInterface::ClassObjectIntf* object) noexcept;
     bool isMember(Q5X::NSInterface::ClassObjectIntf const* object) const { return fRegistry.isMember(object); }
 
     // The counted object list. Entries are hidden, not dropped, while the
     // root keeps an undo stack, so that an undone destruction finds its object.
-    void appendObject(Q5X::NSInterface::ClassObjectIntf* object);
+    void appendObject(Q5X::NSInterface::ClassObjectIntf* object)
+    {
+        if (fDestroyed)
+            raiseDestroyed(178);
+        if (fRegistry.list(object))
+            object->incRef();
+    }
     int removeObject(Q5X::Deviant d, Q5X::NSInterface::ClassObjectIntf const* object);
     void expectRemoval(Q5X::NSInterface::ClassObjectIntf const* object) const noexcept
     {
@@ -90,6 +101,7 @@ public:
     void collectDeviants(std::vector<Q5X::Deviant>& out) const;
 
 private:
+    [[noreturn]] static void raiseDestroyed(int line);
     void releaseDeviantContents(Q5X::DeviantImpl* d) noexcept;
 
     int fCount = 0;

@@ -91,10 +91,10 @@ std::uint32_t ObjectRegistry::add(Object* object, std::uintptr_t flags)
     return i;
 }
 
-void ObjectRegistry::join(Object* object)
+void ObjectRegistry::joinElsewhere(Object* object)
 {
-    // A new object, the usual case: its free slot and no unslotted entry
-    // say it has none here, and the slot takes the new entry.
+    // A new object that the inline case did not take (the entries need
+    // room, or ids are stored): its free slot takes the new entry.
     std::uint32_t* slot = slotOf(object);
     if (slot && *slot == kNone && fUnslotted.empty()) {
         *slot = append(object, kMember);
@@ -114,7 +114,7 @@ void ObjectRegistry::leave(Object* object) noexcept
         clearFlags(i, kMember | kHasId);
 }
 
-bool ObjectRegistry::list(Object* object)
+bool ObjectRegistry::listElsewhere(Object* object)
 {
     std::uint32_t const i = find(object);
     if (i == kNone) {
@@ -249,7 +249,7 @@ void ObjectRegistry::unmapId(std::int32_t id) noexcept
     fSparse.erase(sparseKey(id));
 }
 
-void ObjectRegistry::registerId(Object* object, std::int32_t id)
+void ObjectRegistry::registerIdElsewhere(Object* object, std::int32_t id)
 {
     std::uint32_t i = find(object);
     if (i == kNone)

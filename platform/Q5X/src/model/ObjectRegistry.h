@@ -32,7 +32,19 @@ public:
     ObjectRegistry(ObjectRegistry const&) = delete;
     ObjectRegistry& operator=(ObjectRegistry const&) = delete;
 
-    void join(Object* object);
+    // A new object, the usual case, is answered inline: its free slot and no
+    // unslotted entry say it has none here, and the slot takes a new last
+    // entry that needs no room.
+    void join(Object* object)
+    {
+        std::uint32_t* slot = slotOf(object);
+        if (slot && *slot == kNone && fUnslotted.empty() && fIdsByPosition && fEntries.size() < fEntries.capacity()) {
+            *slot = static_cast<std::uint32_t>(fEntries.size());
+            fEntries.push_back(reinterpret_cast<std::uintptr_t>(object) | kMember);
+            return;
+        }
+        joinElsewhere(object);
+    }
     // Drops the membership and the id; silent for an object that is neither.
     void leave(Object* object) noexcept;
     bool isMember(Object const* object) const { return has(object, kMember); }
@@ -40,7 +52,20 @@ public:
     // Answers true when the object was not listed: the caller counts it. A
     // member that joined before later listed objects moves to the end, so
     // the sequence keeps the order of listing.
-    bool list(Object* object);
+    // The newest entry, the one a creation lists, is answered inline.
+    bool list(Object* object)
+    {
+        if (!fEntries.empty()) {
+            std::uintptr_t& e = fEntries.back();
+            if (objectOf(e) == object) {
+                if (e & kListed)
+                    return false;
+                e |= kListed;
+                return true;
+            }
+        }
+        return listElsewhere(object);
+    }
     // Answers true when it was listed: the caller releases it.
     bool unlist(Object const* object) noexcept;
     bool isListed(Object const* object) const { return has(object, kListed); }
@@ -53,7 +78,21 @@ public:
     }
 
     // The id moves to object; an object that held it before loses it.
-    void registerId(Object* object, std::int32_t id);
+    // The next fresh id of the newest entry, a creation's, is answered
+    // inline: while ids follow their positions it is the entry's own and
+    // no other entry can hold it.
+    void registerId(Object* object, std::int32_t id)
+    {
+        if (fIdsByPosition && fHasIdOffset && !fEntries.empty()) {
+            std::size_t const i = fEntries.size() - 1;
+            std::uintptr_t& e = fEntries[i];
+            if (objectOf(e) == object && !(e & kHasId) && std::int64_t{id} == fIdOffset + static_cast<std::int64_t>(i)) {
+                e |= kHasId;
+                return;
+            }
+        }
+        registerIdElsewhere(object, id);
+    }
     Object* byId(std::int32_t id) const
     {
         std::uint32_t const i = entryOfId(id);
@@ -116,6 +155,11 @@ private:
     {
         return const_cast<Object*>(object)->internal_registrySlot();
     }
+
+    // The general cases, out of line so that the inline ones stay lean.
+    [[gnu::noinline]] void joinElsewhere(Object* object);
+    [[gnu::noinline]] bool listElsewhere(Object* object);
+    [[gnu::noinline]] void registerIdElsewhere(Object* object, std::int32_t id);
 
     std::uint32_t find(Object const* object) const;
     bool has(Object const* object, std::uintptr_t flag) const
