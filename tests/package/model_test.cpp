@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "ModelWorld.h"
 #include "vlcomponent/NSImplementation/VeltranemetamodelvlcomponentModelImpl.h"
@@ -368,6 +369,24 @@ TEST(ModelIdentity, NamesIdsAndTheOperationOfACreate)
     EXPECT_EQ(testsupport::raisedText([&] { state.hasId(); }),
               "Assertion failed: this code should not be hit at "
               "Veltrane/metamodel/vlcomponent/NSImplementation/NSDeviant/VeltranemetamodelvlcomponentModelDeviantImpl:772: ");
+}
+
+// The model's sequence lists an object by its start: appended again through
+// the class object of its second base, a model is the entry its create made
+// and shows once; the containees still take no additions.
+TEST(ModelIdentity, AppendedThroughItsSecondBaseAModelShowsOnce)
+{
+    World w;
+    VModel const m = VModel::create(w.model);
+    Q5X::SequenceOfClassObject const objects = w.model->getObjects(w.root);
+    int const shown = objects.size();
+    ClassObjectIntf* const second = static_cast<fnd::NSInterface::NamespaceIntf*>(m.get());
+    ASSERT_NE(static_cast<void const*>(second), static_cast<void const*>(objectOf(m)));
+    objects.append(Q5X::ClassObject(second, w.root));
+    EXPECT_EQ(objects.size(), shown);
+    std::string const refused = testsupport::raisedText(
+        [&] { w.model->getContaineeQ5Xs(w.root).append(Q5X::convertHandle<Q5X::ClassObject>(m)); });
+    EXPECT_NE(refused.find("does not support add"), std::string::npos) << refused;
 }
 
 TEST(ModelIdentity, AfterItsModelIsDestroyedEveryReadRaises)

@@ -1,6 +1,8 @@
 #pragma once
 // Typed sequence handles {counted sequence, deviant}, typed iterator handles
 // and the for-each range the walkers use.
+#include <type_traits>
+
 #include "Q5X/Asserter.h"
 #include "Q5X/Generic/SequenceIntf.h"
 #include "kernel/util/ObjectRefManager.h"
@@ -115,15 +117,30 @@ public:
     }
 };
 
+namespace detail {
+// Whether X is a handle of the runtime's class object interface itself.
+template <class X, class = void>
+struct HoldsClassObject : std::false_type {};
+template <class X>
+struct HoldsClassObject<X, std::void_t<typename X::Interface>>
+    : std::is_same<typename X::Interface, NSInterface::ClassObjectIntf> {};
+} // namespace detail
+
 template <class X>
 class Sequence : public ImmutableSequence<X> {
 public:
     using ImmutableSequence<X>::ImmutableSequence;
     Sequence() = default;
 
+    // A class object goes to the sequence as it is where the sequence takes
+    // it so: no cast into the type-erased element and back.
     void append(X const& x) const
     {
         auto* s = this->operator->();
+        if constexpr (detail::HoldsClassObject<X>::value) {
+            if (x.get() && s->specialized_addObject(this->fDeviant, x.get()))
+                return;
+        }
         s->generic_add(this->fDeviant, toGenericRef(x));
     }
     int remove(X const& x) const

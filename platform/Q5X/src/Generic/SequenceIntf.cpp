@@ -65,6 +65,7 @@ bool SequenceIntf::specialized_equal(Deviant, SequenceIntf const*, Deviant, bool
 }
 
 void SequenceIntf::specialized_assign(Deviant, SequenceIntf const*, Deviant, bool& handled) { handled = false; }
+bool SequenceIntf::specialized_addObject(Deviant, NSInterface::ClassObjectIntf*) { return false; }
 
 bool SequenceIntf::generic_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant) const
 {

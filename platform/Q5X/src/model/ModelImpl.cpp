@@ -194,11 +194,12 @@ void ModelImpl::destroyModel()
         if (member)
             o->deviant_markModelDestroyed();
     });
-    taken.forEach([](ClassObjectIntf* o, bool, bool listed) {
+    // Then the list's count and the hold, one object at a time: the hold
+    // keeps a member whole until its own entry, and an object that is only
+    // listed is not visited after its count goes.
+    taken.forEach([](ClassObjectIntf* o, bool member, bool listed) {
         if (listed)
             o->decRef();
-    });
-    taken.forEach([](ClassObjectIntf* o, bool member, bool) {
         if (member)
             o->decRef();
     });

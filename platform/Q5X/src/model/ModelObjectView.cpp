@@ -126,6 +126,16 @@ void ModelObjectView::generic_add(Deviant d, Ref const& r)
     fModel->appendObject(object);
 }
 
+// An object at its own start is the class object that generic_add's cast
+// answers for it (the one on its primary chain): listed without the cast.
+bool ModelObjectView::specialized_addObject(Deviant, ClassObjectIntf* object)
+{
+    if (fFilter != Filter::Objects || dynamic_cast<void const*>(object) != object)
+        return false;
+    fModel->appendObject(object);
+    return true;
+}
+
 int ModelObjectView::generic_removeAll(Deviant d, Ref const& r)
 {
     auto* counted = r.object();

@@ -16,6 +16,7 @@ public:
     Q5X::Generic::IteratorIntf* generic_begin(Q5X::Deviant d) const override;
     Q5X::Generic::IteratorIntf* generic_end(Q5X::Deviant d) const override;
     void generic_add(Q5X::Deviant d, Q5X::Generic::Ref const& r) override;
+    bool specialized_addObject(Q5X::Deviant d, Q5X::NSInterface::ClassObjectIntf* object) override;
     int generic_removeAll(Q5X::Deviant d, Q5X::Generic::Ref const& r) override;
     std::string generic_typeName(bool immutableSequence, bool immutableElement) const override;
 

@@ -7,6 +7,10 @@
 #include "Q5X/ReferenceCountingIntf.h"
 #include "kernel/containers/sequence/Ref.h"
 
+namespace Q5X::NSInterface {
+class ClassObjectIntf;
+} // namespace Q5X::NSInterface
+
 namespace Q5X::Generic {
 
 class IteratorIntf : public ReferenceCountingIntf {
@@ -56,6 +60,9 @@ public:
     // leave handled false.
     virtual bool specialized_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled) const;
     virtual void specialized_assign(Deviant d, SequenceIntf const* other, Deviant otherDeviant, bool& handled);
+    // Appends a non-null class object as generic_add would its element, and
+    // answers true; the default answers false and appends nothing.
+    virtual bool specialized_addObject(Deviant d, NSInterface::ClassObjectIntf* object);
 
     // Element-wise comparison and copy, used by every state copy.
     bool generic_equal(Deviant d, SequenceIntf const* other, Deviant otherDeviant) const;
