@@ -19,21 +19,7 @@ constexpr char const* kNotServed = "reflective access by name is not served by t
 
 Q5X_DEFINE_RUNTIME_CAST_SUPPORT(ClassObjectIntf, ObjectIntf, ReferenceCountingIntf)
 
-ClassObjectIntf const* ClassObjectIntf::readState(Deviant d) const
-{
-    ClassObjectIntf const* state = getReadDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr));
-    if (!state)
-        raiseAt(kSource, 40, kNoState);
-    return state;
-}
-
-ClassObjectIntf* ClassObjectIntf::writeState(Deviant d) const
-{
-    ClassObjectIntf* state = getWriteDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr));
-    if (!state)
-        raiseAt(kSource, 48, kNoState);
-    return state;
-}
+void ClassObjectIntf::raiseNoState(int line) { raiseAt(kSource, line, kNoState); }
 
 ImmutableClass ClassObjectIntf::getMetaType() const { return getMetaClass(); }
 

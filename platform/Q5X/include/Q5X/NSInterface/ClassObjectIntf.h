@@ -131,8 +131,23 @@ public:
 
 protected:
     // The read and write states of this level; raise when there is none.
-    ClassObjectIntf const* readState(Deviant d) const;
-    ClassObjectIntf* writeState(Deviant d) const;
+    ClassObjectIntf const* readState(Deviant d) const
+    {
+        ClassObjectIntf const* state = getReadDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr));
+        if (!state)
+            raiseNoState(40);
+        return state;
+    }
+    ClassObjectIntf* writeState(Deviant d) const
+    {
+        ClassObjectIntf* state = getWriteDeviantI(d, static_cast<ClassObjectIntf const*>(nullptr));
+        if (!state)
+            raiseNoState(48);
+        return state;
+    }
+
+private:
+    [[noreturn]] static void raiseNoState(int line);
 };
 
 } // namespace NSInterface
