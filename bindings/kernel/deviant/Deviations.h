@@ -405,16 +405,24 @@ public:
     ObjectIntf* deviant_getCopyOfDeviation(Deviant d) { return copyState(d, getState(d), d).release(); }
     ObjectIntf* internal_getDeviation(Deviant d) const { return getState(d); }
     void internal_setDeviation(Deviant d, ObjectIntf* s) { replaceState(d, s); }
+    // The root's first state, a creation's usual case, is the table's own
+    // field: nothing can fail once it is made, and the root is asked once.
     ObjectIntf* internal_createDeviation(Deviant d)
     {
+        if (d.getDeviantId() == 0) {
+            if (Deviant::isRealState(fRootState))
+                return nullptr;
+            S* n = nullptr;
+            if constexpr (detail::HasRootFactory<S>::value)
+                n = Identity::createRootDeviation(d);
+            else
+                n = Identity::createDeviation(d);
+            fRootState = asDeviantImpl(n);
+            return fRootState;
+        }
         if (Deviant::isRealState(getState(d)))
             return nullptr;
-        S* n = nullptr;
-        if constexpr (detail::HasRootFactory<S>::value)
-            n = d.getDeviantId() == 0 ? Identity::createRootDeviation(d) : Identity::createDeviation(d);
-        else
-            n = Identity::createDeviation(d);
-        return keepState(d, NewState(asDeviantImpl(n)));
+        return keepState(d, NewState(asDeviantImpl(Identity::createDeviation(d))));
     }
     void internal_destroyDeviation(Deviant d)
     {

@@ -12,6 +12,8 @@
 //
 // Impl is an identity class on IdentityObject, Handle its writing value
 // class; Register enters the id with the model.
+#include <type_traits>
+
 #include "Q5X/Deviant.h"
 #include "Q5X/NSInterface/ModelIntf.h"
 #include "Q5X/Values.h"
@@ -45,6 +47,22 @@ inline Model inOwnDeviant(Model const& model)
 }
 
 namespace detail {
+template <class Handle, class = void>
+struct TakesCanonical : std::false_type {};
+template <class Handle>
+struct TakesCanonical<Handle, std::void_t<typename Handle::CanonicalTag>> : std::true_type {};
+
+// The handle of a new object: its interface is the object's own, so a handle
+// that can take it as it is need not ask the object's cast for it.
+template <class Handle, class Impl>
+Handle handleOfNew(Impl* object, Deviant d)
+{
+    if constexpr (TakesCanonical<Handle>::value)
+        return Handle(typename Handle::CanonicalTag{}, object, d);
+    else
+        return Handle(object, d);
+}
+
 // The creation proper, with model in its own deviant.
 template <class Impl, class Handle, IdRegistration Register>
 Handle createInOwnDeviant(Model const& model, Integer const& id)
@@ -61,7 +79,7 @@ Handle createInOwnDeviant(Model const& model, Integer const& id)
     }
     // The handle (made once the object has its root deviant) holds it from
     // here, so that a failure frees it.
-    Handle handle(object, d);
+    Handle handle = handleOfNew<Handle>(object, d);
     try {
         d.markObjectCreated(primary(object));
         object->internal_createDeviation(d);

@@ -113,7 +113,15 @@ void ModelImpl::collectDeviants(std::vector<Deviant>& out) const
             out.emplace_back(d);
 }
 
+// The next id is usually free: it is answered without the search.
 Q5X::Integer ModelImpl::getNextObjectId(Deviant)
+{
+    if (fNextId <= INT32_MAX && !fRegistry.byId(static_cast<std::int32_t>(fNextId)))
+        return Q5X::Integer(static_cast<std::int32_t>(fNextId++));
+    return nextFreeObjectId();
+}
+
+Q5X::Integer ModelImpl::nextFreeObjectId()
 {
     while (fNextId <= INT32_MAX && fRegistry.byId(static_cast<std::int32_t>(fNextId)))
         ++fNextId;
@@ -126,12 +134,15 @@ void ModelImpl::registerObjectId(Deviant, Q5X::ClassObject const& object, Q5X::I
 {
     ClassObjectIntf* o = object.get();
     if (!o)
-        Q5X::raiseAt(kSource, 125, "cannot register an id for a null object");
-    fRegistry.registerId(o, id.value());
-    if (id.value() >= fNextId)
-        fNextId = std::int64_t{id.value()} + 1;
+        raiseNullRegistration();
+    std::int32_t const value = id.value();
+    fRegistry.registerId(o, value);
+    if (value >= fNextId)
+        fNextId = std::int64_t{value} + 1;
     o->setId(id);
 }
+
+void ModelImpl::raiseNullRegistration() { Q5X::raiseAt(kSource, 125, "cannot register an id for a null object"); }
 
 Q5X::ClassObject ModelImpl::getObjectById(Deviant d, Q5X::Integer const& id) const
 {

@@ -102,6 +102,8 @@ public:
 
 private:
     [[noreturn]] static void raiseDestroyed(int line);
+    [[noreturn]] static void raiseNullRegistration();
+    [[gnu::noinline]] Q5X::Integer nextFreeObjectId();
     void releaseDeviantContents(Q5X::DeviantImpl* d) noexcept;
 
     int fCount = 0;

@@ -30,6 +30,7 @@ class ImmutableValue : public ::Q5X::RefBase<I> {
 
 public:
     using Interface = I;
+    using CanonicalTag = CanonicalPointer;
 
     ImmutableValue() = default;
     ImmutableValue(I const* p, ::Q5X::Deviant d) : Base(recast(p), ::Q5X::Deviant()) { setDeviant(d); }
