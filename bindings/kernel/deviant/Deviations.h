@@ -26,6 +26,7 @@
 #include "Q5X/Deviant.h"
 #include "Q5X/NSInterface/ClassObjectIntf.h"
 #include "kernel/util/PrimaryChain.h"
+#include "kernel/util/SlowPath.h"
 
 namespace Q5X {
 
@@ -227,7 +228,7 @@ public:
     // after a test that did not find the root state where it is usually
     // made, is answered next. Whatever else it meets (a marker, an open root
     // transaction, another model's deviant) takes the checks.
-    [[gnu::noinline]] S* readStateThroughChecks(Deviant d) const
+    Q5X_SLOW_PATH S* readStateThroughChecks(Deviant d) const
     {
         DeviantImpl const* const child = d.impl();
         if (child && child->root == fRootDeviant.impl() && child->id != 0 && child->valid) {
@@ -241,7 +242,7 @@ public:
         return readStateThroughAllChecks(d);
     }
 
-    [[gnu::noinline]] S* readStateThroughAllChecks(Deviant d) const
+    Q5X_SLOW_PATH S* readStateThroughAllChecks(Deviant d) const
     {
         checkAccess(d);
         d = effectiveDeviant(d);
@@ -253,7 +254,7 @@ public:
         return stateOf(s);
     }
 
-    [[gnu::noinline]] S* writeStateThroughChecks(Deviant d)
+    Q5X_SLOW_PATH S* writeStateThroughChecks(Deviant d)
     {
         checkAccess(d);
         Deviant const asked = d;

@@ -15,6 +15,7 @@
 #include "Q5X/Values.h"
 #include "kernel/deviant/GuardedStep.h"
 #include "kernel/deviant/StateCopy.h"
+#include "kernel/util/SlowPath.h"
 
 namespace Q5X {
 
@@ -86,13 +87,13 @@ struct FieldOf<T C::*> {
 
 // Through the level's pair of self: any object implementing the interface.
 template <auto Field, class I>
-[[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughPair(I const* self, Deviant d)
+Q5X_SLOW_PATH typename detail::FieldOf<decltype(Field)>::Type readThroughPair(I const* self, Deviant d)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
     return static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field;
 }
 template <auto Field, class I, class T>
-[[gnu::noinline]] void setThroughPair(I const* self, Deviant d, T const& value)
+Q5X_SLOW_PATH void setThroughPair(I const* self, Deviant d, T const& value)
 {
     using State = typename detail::FieldOf<decltype(Field)>::State;
     if (equalValue(static_cast<State const*>(detail::checkedLevel(self->getReadDeviant(d)))->*Field, value))
@@ -103,12 +104,12 @@ template <auto Field, class I, class T>
 // Through the table of an identity of the class, with all its steps: a
 // child's read first, then the root's with its state elsewhere.
 template <auto Field, class Identity>
-[[gnu::noinline]] typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
+Q5X_SLOW_PATH typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
 {
     return identity->table().readStateThroughChecks(d)->*Field;
 }
 template <auto Field, class Identity, class T>
-[[gnu::noinline]] void setThroughTable(Identity const* identity, Deviant d, T const& value)
+Q5X_SLOW_PATH void setThroughTable(Identity const* identity, Deviant d, T const& value)
 {
     auto& table = identity->table();
     if (!equalValue(table.getReadState(d)->*Field, value))
