@@ -211,4 +211,54 @@ End const kPortEnds[] = {
 INSTANTIATE_TEST_SUITE_P(FunctionPorts, SingleEnds, ::testing::ValuesIn(kPortEnds),
                          [](auto const& info) { return std::string(info.param.name); });
 
+// A task read answers the task with one count of its own, in the deviant
+// asked, whichever way the read goes: the root's own read, a child reading
+// through to the root or holding a link of its own, the root after its
+// state was handed over, for a runnable and for a port.
+TEST(TaskReads, AnswerTheTaskCountedAndInTheDeviantAsked)
+{
+    struct Way {
+        char const* name;
+        bool inChild;
+        bool childLinks;
+        bool handOver;
+    };
+    Way const ways[] = {{"root", false, false, false},
+                        {"child through the root", true, false, false},
+                        {"child's own link", true, true, false},
+                        {"root after a hand-over", false, false, true}};
+    for (bool port : {false, true}) {
+        for (Way const& way : ways) {
+            SCOPED_TRACE(std::string(port ? "port, " : "runnable, ") + way.name);
+            World w;
+            Runnable const owner = port ? Q5X::convertHandle<Runnable>(vlc::FunctionPort::create(w.model))
+                                        : makeRunnable(w.model);
+            Task const task = Task::create(w.model, 1, "t");
+            Task const other = Task::create(w.model, 2, "u");
+            owner->setTask(w.root, task);
+            if (way.childLinks)
+                owner->setTask(w.child, other);
+            if (way.handOver)
+                owner->internal_setDeviation(w.root, owner->deviant_getCopyOfDeviation(w.root));
+            Deviant const d = way.inChild ? w.child : w.root;
+            Task const& expected = way.childLinks ? other : task;
+            int const count = expected->numRef();
+            {
+                Task const got = owner->getTask(d);
+                EXPECT_EQ(got.get(), expected.get());
+                EXPECT_EQ(got.getDeviant(), d);
+                EXPECT_EQ(expected->numRef(), count + 1);
+            }
+            EXPECT_EQ(expected->numRef(), count);
+        }
+    }
+
+    World w;
+    Runnable const inChild = makeRunnable(Model(w.model.get(), w.child));
+    Task const task = Task::create(Model(w.model.get(), w.child), 1, "t");
+    inChild->setTask(w.child, task);
+    EXPECT_EQ(inChild->getTask(w.child).get(), task.get());
+    EXPECT_NE(raisedText([&] { inChild->getTask(w.root); }), "") << "absent from the root";
+}
+
 } // namespace rategroup_ends_test

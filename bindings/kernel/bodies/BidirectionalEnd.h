@@ -54,9 +54,9 @@ void checkSameModelInSetOnly(Deviant d, Handle const& partner)
 }
 
 template <auto Has, auto Get, auto Set, auto Remove, auto RemoveOnly, auto SetOnly, auto PartnerList,
-          IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite>
-struct SingleEnd : SingleReference<Has, Get, Set, Remove, kTable, kId> {
-    using Base = SingleReference<Has, Get, Set, Remove, kTable, kId>;
+          IntrospectiveMethods const* kTable, unsigned kId, EndSite const& kSite, class Direct = void>
+struct SingleEnd : SingleReference<Has, Get, Set, Remove, kTable, kId, Direct> {
+    using Base = SingleReference<Has, Get, Set, Remove, kTable, kId, Direct>;
 
     // An invalid partner removes; the same partner again changes nothing.
     template <class I, class Handle>

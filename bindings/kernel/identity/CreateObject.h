@@ -50,7 +50,7 @@ namespace detail {
 template <class Handle, class = void>
 struct TakesCanonical : std::false_type {};
 template <class Handle>
-struct TakesCanonical<Handle, std::void_t<typename Handle::CanonicalTag>> : std::true_type {};
+struct TakesCanonical<Handle, std::void_t<typename Handle::Canonical>> : std::true_type {};
 
 // The handle of a new object: its interface is the object's own, so a handle
 // that can take it as it is need not ask the object's cast for it.
@@ -58,7 +58,7 @@ template <class Handle, class Impl>
 Handle handleOfNew(Impl* object, Deviant d)
 {
     if constexpr (TakesCanonical<Handle>::value)
-        return Handle(typename Handle::CanonicalTag{}, object, d);
+        return Handle(typename Handle::Canonical{}, object, d);
     else
         return Handle(object, d);
 }

@@ -4,7 +4,10 @@
 #include "VeltranemetamodelvlcomponentRunnableImpl.h"
 
 #include "Veltrane/metamodel/vlcomponent/Runnable.h"
+#include "VeltranemetamodelvlcomponentFunctionPortImpl.h"
+#include "VeltranemetamodelvlcomponentTaskImpl.h"
 #include "kernel/bodies/BidirectionalEnd.h"
+#include "kernel/bodies/DirectReference.h"
 #include "kernel/bodies/OneWayReference.h"
 #include "kernel/containers/sequence/SequenceList.h"
 #include "kernel/containers/sequence/UnionBuilder.h"
@@ -30,9 +33,15 @@ constexpr ::Q5X::IntrospectiveMethods const* kTable = &R::sIntrospectiveMethods;
 constexpr ::Q5X::EndSite kEndSite{
     "Veltrane/metamodel/vlcomponent/NSImplementation/VeltranemetamodelvlcomponentRunnableImpl", 1184};
 
+// The root's own getTask of a runnable or a function port reads the field.
+using TaskRead = ::Q5X::DirectReference<
+    NSImplementation::TaskImpl,
+    ::Q5X::HeldIn<NSImplementation::RunnableImpl, NSImplementation::RunnableFields<RunnableIntf>::kTaskField>,
+    ::Q5X::HeldIn<NSImplementation::FunctionPortImpl,
+                  NSImplementation::RunnableFields<FunctionPortIntf>::kTaskField>>;
 using TaskEnd = ::Q5X::SingleEnd<&R::hasTask, &R::getTask, &R::setTask, &R::removeTask, &R::removeOnlyTask,
                                  &R::setOnlyTask, &TaskIntf::getRunnablesWithoutAssociation, kTable, R::kTaskId,
-                                 kEndSite>;
+                                 kEndSite, TaskRead>;
 using SampleTimeReference = ::Q5X::OneWayReference<&R::hasSampleTime, &R::getSampleTime, &R::setSampleTime,
                                                    &R::removeSampleTime, &R::removeOnlySampleTime, kTable,
                                                    R::kSampleTimeId>;

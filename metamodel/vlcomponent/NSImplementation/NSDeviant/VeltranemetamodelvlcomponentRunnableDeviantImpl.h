@@ -63,6 +63,10 @@ private:
     ::Q5X::CountedRef<NSInterface::TaskIntf> fTask;
     ::Q5X::CountedRef<NSInterface::SampleTimeIntf> fSampleTime;
     ::Q5X::MultiIndexImpl<FunctionPort> fFunctionPorts;
+
+public:
+    // Where the task end's direct read finds the task.
+    static constexpr auto kTaskField = &RunnableFields::fTask;
 };
 
 // A runnable's stored fields over Intf, every level down to the Element.

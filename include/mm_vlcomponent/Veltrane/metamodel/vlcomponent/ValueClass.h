@@ -24,13 +24,22 @@ struct CanonicalPointer {
 };
 inline constexpr CanonicalPointer kCanonical{};
 
+// Marks such a pointer whose count the maker has already taken for the
+// handle, with the deviant the handle keeps already settled: a handle made
+// of it takes both as they are, with no call on the object.
+struct CountedPointer {
+    explicit CountedPointer() = default;
+};
+inline constexpr CountedPointer kCounted{};
+
 template <class I, NSImplementation::ClassSlot Slot>
 class ImmutableValue : public ::Q5X::RefBase<I> {
     using Base = ::Q5X::RefBase<I>;
 
 public:
     using Interface = I;
-    using CanonicalTag = CanonicalPointer;
+    using Canonical = CanonicalPointer;
+    using Counted = CountedPointer;
 
     ImmutableValue() = default;
     ImmutableValue(I const* p, ::Q5X::Deviant d) : Base(recast(p), ::Q5X::Deviant()) { setDeviant(d); }
@@ -39,20 +48,31 @@ public:
         setDeviant(d);
     }
 
+    ImmutableValue(CountedPointer, I const* p, ::Q5X::Deviant settled) : Base()
+    {
+        this->fPtr = const_cast<I*>(p);
+        this->fDeviant = settled;
+    }
+
     I const* operator->() const { return Base::operator->(); }
 
     // Moves the handle into d when d belongs to the object's model.
     void setDeviant(::Q5X::Deviant d) const
     {
-        if (!this->fPtr)
-            return;
-        ::Q5X::Deviant const root = this->fPtr->getRootDeviant();
+        if (this->fPtr)
+            this->fDeviant = deviantIn(this->fPtr->getRootDeviant(), d);
+    }
+
+    // The deviant a handle asked for d keeps, on an object whose root
+    // deviant is root: none without a model, d where it belongs to the
+    // object's model, else the root.
+    static ::Q5X::Deviant deviantIn(::Q5X::Deviant root, ::Q5X::Deviant d)
+    {
         if (root.isNull())
-            this->fDeviant = ::Q5X::Deviant();
-        else if (d == root || d.getRootDeviant() == root)
-            this->fDeviant = d;
-        else
-            this->fDeviant = root;
+            return ::Q5X::Deviant();
+        if (d == root || d.getRootDeviant() == root)
+            return d;
+        return root;
     }
 
     // The metaclass in the meta registry's root deviant; empty before the
@@ -77,6 +97,7 @@ public:
     MutableValue() = default;
     MutableValue(I* p, ::Q5X::Deviant d) : Immutable(p, d) {}
     MutableValue(CanonicalPointer c, I* p, ::Q5X::Deviant d) : Immutable(c, p, d) {}
+    MutableValue(CountedPointer c, I* p, ::Q5X::Deviant settled) : Immutable(c, p, settled) {}
 
     I* operator->() const { return const_cast<I*>(Immutable::operator->()); }
 };
