@@ -13,6 +13,7 @@
 // (that pointer, its count taken, its deviant settled), and deviantIn(root,
 // d), the deviant a handle asked for d keeps on an object rooted at root.
 #include "Q5X/Deviant.h"
+#include "kernel/util/SlowPath.h"
 
 namespace Q5X {
 
@@ -35,7 +36,7 @@ private:
     [[gnu::always_inline]] static Handle getVia(I const* self, Deviant d, Slow slow)
     {
         using Identity = typename Way::Identity;
-        if (Identity::isExactly(self)) {
+        if (Identity::startsExactly(self)) {
             typename Identity::StateClass* state;
             if (!static_cast<Identity const*>(self)->rootStateBehind(d, state)) [[unlikely]]
                 return slow(self, d);
@@ -52,11 +53,20 @@ private:
     {
         if (!p)
             return Handle();
-        if (!Target::isExactly(p)) [[unlikely]]
-            return Handle(typename Handle::Canonical(), p, d);
+        if (!Target::startsExactly(p)) [[unlikely]]
+            return handleOfAny<Handle>(p, d);
         auto* const target = static_cast<Target*>(p);
         target->Target::incRef();
-        return Handle(typename Handle::Counted(), p, Handle::deviantIn(target->table().getRootDeviant(), d));
+        // Mostly the target lies in d's model, rooted at d itself.
+        Deviant const root = target->table().getRootDeviant();
+        return Handle(typename Handle::Counted(), p, root == d ? d : Handle::deviantIn(root, d));
+    }
+    // Out of line, as slow is: then the inline steps make no call that
+    // returns to them, and need no registers saved.
+    template <class Handle, class P>
+    Q5X_SLOW_PATH static Handle handleOfAny(P* p, Deviant d)
+    {
+        return Handle(typename Handle::Canonical(), p, d);
     }
 };
 

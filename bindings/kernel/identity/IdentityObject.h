@@ -27,6 +27,7 @@
 // State::kStateSite where the state's checks report). The read/write pairs
 // of the interface's levels come from its chain (LevelPairs.h); levels of an
 // interface without one (the stand-in's) write theirs with Q5X_STATE_PAIR.
+#include <cstring>
 #include <new>
 #include <typeinfo>
 #include <vector>
@@ -106,19 +107,28 @@ public:
     using Pairs::getWriteDeviantI;
 
     // self as this class's identity, or null for anything else implementing
-    // the interface (a state, a test's object). Self is final, so its type is
-    // the one answer: a compare with what self's vtable names, on the line
-    // the call on self has just read. An interface body that has it reaches
-    // the table without the level pair's virtual call.
+    // the interface (a state, a test's object). Self is final, so its vtable
+    // is the one answer: self's vtable pointer, which the call on self has
+    // just read, compared with the one noted for Self. An interface body
+    // that has it reaches the table without the level pair's virtual call.
     static Self const* exactly(Interface const* self) noexcept
     {
-        return isExactly(self) ? static_cast<Self const*>(self) : nullptr;
+        return startsExactly(self) ? static_cast<Self const*>(self) : nullptr;
     }
     // Whether the object p is part of is one of this class.
     template <class P>
     static bool isExactly(P const* p) noexcept
     {
         return &typeid(*p) == &typeid(Self);
+    }
+    // The same for a p at the start of its object (on its primary chain),
+    // without the type's lookup: its vtable pointer is Self's. Until this
+    // library has noted Self's (at the first attach), nothing is, and the
+    // caller takes its slower way, which answers the same.
+    template <class P>
+    static bool startsExactly(P const* p) noexcept
+    {
+        return vtableOf(p) == sVtable;
     }
 
     // Whether the root's own access d is served by the root state in the room
@@ -231,6 +241,7 @@ public:
     // leave it again, with no state left in d, when a later step fails.
     void attach(Deviant root)
     {
+        sVtable = vtableOf(static_cast<Self const*>(this));
         fDeviations.setRootDeviant(root);
         root.addObjectToModel(primary(this));
     }
@@ -345,6 +356,17 @@ private:
 
     // The runtime class object's container property.
     static constexpr unsigned kContainerId = 3;
+
+    template <class P>
+    static void const* vtableOf(P const* p) noexcept
+    {
+        void const* vtable;
+        std::memcpy(&vtable, static_cast<void const*>(p), sizeof vtable);
+        return vtable;
+    }
+    // Self's vtable pointer, once an object of it was made whole. Hidden:
+    // read without the GOT's load; each library notes its own.
+    [[gnu::visibility("hidden")]] static inline void const* sVtable = nullptr;
 
     using Owner::fDeviations;
     // A factory is never registered under an id: its id stays the default.
