@@ -228,7 +228,10 @@ public:
     // after a test that did not find the root state where it is usually
     // made, is answered next. Whatever else it meets (a marker, an open root
     // transaction, another model's deviant) takes the checks.
-    Q5X_SLOW_PATH S* readStateThroughChecks(Deviant d) const
+    Q5X_SLOW_PATH S* readStateThroughChecks(Deviant d) const { return readStateChildFirst(d); }
+    // The same steps in line, for a caller that is out of line itself (a
+    // field's read): a child's read then makes one call less.
+    [[gnu::always_inline]] S* readStateChildFirst(Deviant d) const
     {
         DeviantImpl const* const child = d.impl();
         if (child && child->root == fRootDeviant.impl() && child->id != 0 && child->valid) {

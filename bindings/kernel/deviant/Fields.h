@@ -106,7 +106,7 @@ Q5X_SLOW_PATH void setThroughPair(I const* self, Deviant d, T const& value)
 template <auto Field, class Identity>
 Q5X_SLOW_PATH typename detail::FieldOf<decltype(Field)>::Type readThroughTable(Identity const* identity, Deviant d)
 {
-    return identity->table().readStateThroughChecks(d)->*Field;
+    return identity->table().readStateChildFirst(d)->*Field;
 }
 template <auto Field, class Identity, class T>
 Q5X_SLOW_PATH void setThroughTable(Identity const* identity, Deviant d, T const& value)
