@@ -212,9 +212,14 @@ public:
     // Whether a write through the root's own access d changes the root state
     // in place and saves nothing first: the root is writable and no undo
     // snapshot is due, or the open transaction holds this object's already.
-    // Otherwise the write takes getWriteState's full steps.
+    // Otherwise the write takes getWriteState's full steps. Mostly the root
+    // is neither read-only nor kept with undo: one test of the two flags
+    // (adjacent bytes, which the compiler reads as one word) answers it.
     bool writesRootInPlace(Deviant d) const
     {
+        DeviantImpl const* const root = d.impl();
+        if (((unsigned{root->undoStack} << 8) | unsigned{root->readOnly}) == 0) [[likely]]
+            return true;
         return rootWritable(d) && (!(d.hasUndoStack() && d.isWithinTransaction()) || holdsSnapshot(d));
     }
     // Whether the root's own access d may write; the deviant's flag first, on
