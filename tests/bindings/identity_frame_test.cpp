@@ -40,10 +40,11 @@ public:
 
     void internal_deviationAssign(Deviant d, Q5X::NSInterface::ObjectIntf* source, Deviant sourceDeviant) override
     {
-        fi::TypeIntf* from = Q5X::sourceOf<fi::TypeIntf>(source, kThingSite);
-        Q5X::copyNamedElementSteps(this, d, from, sourceDeviant);
-        Q5X::copyElementSteps(this, d, from, sourceDeviant);
-        Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+        auto const copy = Q5X::copySides<NamedThingState>(static_cast<fi::TypeIntf*>(this), d, source, sourceDeviant,
+                                                          kThingSite);
+        Q5X::copyNamedElementSteps(copy);
+        Q5X::copyElementSteps(copy);
+        Q5X::copyRuntimeSteps(copy);
     }
 };
 

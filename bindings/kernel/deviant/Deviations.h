@@ -18,7 +18,6 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -36,20 +35,6 @@ template <class S, class = void>
 struct HasRootFactory : std::true_type {};
 template <class S>
 struct HasRootFactory<S, std::void_t<decltype(S::kRootFactory)>> : std::bool_constant<S::kRootFactory> {};
-
-// Whether S serves the runtime's model and container through its runtime
-// base's own accessors, none of them overridden below it.
-template <class S, class = void>
-struct KeepsRuntimeAccessors : std::false_type {};
-template <class S>
-struct KeepsRuntimeAccessors<S, std::void_t<typename S::RuntimeBase>>
-    : std::bool_constant<std::is_same_v<decltype(&S::getModelQ5X), decltype(&S::RuntimeBase::getModelQ5X)> &&
-                         std::is_same_v<decltype(&S::setModelQ5X), decltype(&S::RuntimeBase::setModelQ5X)> &&
-                         std::is_same_v<decltype(&S::hasContainerQ5X), decltype(&S::RuntimeBase::hasContainerQ5X)> &&
-                         std::is_same_v<decltype(&S::getContainerQ5X), decltype(&S::RuntimeBase::getContainerQ5X)> &&
-                         std::is_same_v<decltype(&S::setContainerQ5X), decltype(&S::RuntimeBase::setContainerQ5X)> &&
-                         std::is_same_v<decltype(&S::removeContainerQ5X),
-                                        decltype(&S::RuntimeBase::removeContainerQ5X)>> {};
 } // namespace detail
 
 template <class S>
@@ -336,8 +321,6 @@ public:
     {
         if (!Deviant::isRealState(s))
             return NewState(s);
-        if constexpr (detail::KeepsRuntimeAccessors<S>::value)
-            S::sFieldCopyClass = &typeid(S);
         NewState n(asDeviantImpl(Identity::createDeviation(t)));
         stateOf(n.get())->internal_deviationAssign(t, s, src);
         return n;

@@ -191,7 +191,7 @@ template <auto Get, auto Set, auto Field, class S, class Intf>
 [[gnu::always_inline]] inline void copyValue(CopySides<S, Intf> const& c)
 {
     if (!c.exact())
-        return copyValue<Get, Set>(c.target, c.d, c.source, c.sourceDeviant);
+        return copyValue<Get, Set>(sideFor<Get>(c.target), c.d, sideFor<Get>(c.source), c.sourceDeviant);
     auto const& value = c.exactSource->*Field;
     if (!sameCopy(c.exactTarget->*Field, value))
         c.exactTarget->*Field = value;
@@ -202,6 +202,15 @@ template <auto Get, class Target, class Source>
 [[gnu::always_inline]] inline void copyList(Target* target, Deviant d, Source* source, Deviant sourceDeviant)
 {
     attempt([&] { copySequence((target->*Get)(d), d, (source->*Get)(sourceDeviant), sourceDeviant); });
+}
+
+// The same between the sides of a copy, with the embedded sequence.
+template <auto Get, auto Field, class S, class Intf>
+[[gnu::always_inline]] inline void copyList(CopySides<S, Intf> const& c)
+{
+    if (!c.exact())
+        return copyList<Get>(sideFor<Get>(c.target), c.d, sideFor<Get>(c.source), c.sourceDeviant);
+    attempt([&] { copyStoredSequence(c.exactTarget->*Field, c.d, c.exactSource->*Field, c.sourceDeviant); });
 }
 
 } // namespace Q5X

@@ -13,7 +13,6 @@
 // after the class's own has-bits, in the byte the layers share. A state is
 // never counted: identities own their root states, deviants their own states
 // and transaction records their snapshots.
-#include <typeinfo>
 #include <unordered_map>
 
 #include "Q5X/Asserter.h"
@@ -107,38 +106,12 @@ public:
     }
     ClassObject getContainerQ5X(Deviant d) const override { return ClassObject(fContainer.get(), d); }
 
-    using RuntimeBase = StateBase;
-    // The state class whose runtime accessors are these very ones, as the
-    // deviation table that copies its states notes it: between two states
-    // of it the model and container steps may take the fields themselves.
-    static inline std::type_info const* sFieldCopyClass = nullptr;
-
-    // What the model and container steps store, read from a state of the
-    // noted class without building a counted handle per step.
-    bool internal_copyRuntimeReferences(ClassObjectIntf const* source) override
-    {
-        std::type_info const* const own = sFieldCopyClass;
-        if (!own || typeid(*this) != *own || typeid(*source) != *own)
-            return false;
-        auto const* from = reinterpret_cast<StateBase const*>(reinterpret_cast<char const*>(source) +
-                                                              (reinterpret_cast<char const*>(this) -
-                                                               reinterpret_cast<char const*>(key())));
-        if (from->key() != source)
-            return false;
-        copyRuntimeFieldsFrom(*from);
-        return true;
-    }
-    // The model and container steps between two states of one class whose
-    // runtime accessors are these: the fields themselves.
+    // The model and container steps of a copy between two states of one
+    // class: the fields themselves.
     void copyRuntimeFieldsFrom(StateBase const& from)
     {
         fModel = from.fModel;
-        if (!from.flag(kContainerBit)) {
-            this->removeOptional(fContainer, kContainerBit);
-        } else if (!this->flag(kContainerBit) || fContainer.get() != from.fContainer.get()) {
-            fContainer.assign(from.fContainer);
-            this->setFlag(kContainerBit, static_cast<bool>(fContainer));
-        }
+        this->copyOptional(fContainer, kContainerBit, from, from.fContainer);
     }
 
     bool hasExternalId(Deviant) const override

@@ -1,9 +1,10 @@
 #pragma once
-// The shared steps of internal_deviationAssign: the source of a copy as the
-// class's interface, the sequence step, and the runtime's steps that end
-// every copy (stereotypes, model, container, external id, tool infos). Each
-// step reads the source through its getters in the source's deviant and the
-// target through its getters in d, and calls only the target's setters.
+// The shared steps of internal_deviationAssign: the sides of a copy, the
+// sequence step, and the runtime's steps that end every copy (stereotypes,
+// model, container, external id, tool infos). Between two states of exactly
+// the class a step takes the fields; otherwise it reads the source through
+// its getters in the source's deviant and the target through its getters in
+// d, and calls only the target's setters.
 #include <typeinfo>
 
 #include "Q5X/Asserter.h"
@@ -12,6 +13,7 @@
 #include "Q5X/NSInterface/StereotypeObjectIntf.h"
 #include "Q5X/Values.h"
 #include "kernel/deviant/GuardedStep.h"
+#include "kernel/util/PrimaryChain.h"
 
 namespace Q5X {
 
@@ -76,6 +78,31 @@ template <class S, class Intf>
     return {target, d, sourceOf<Intf>(source, site), sourceDeviant, nullptr, nullptr};
 }
 
+// The sides of a copy whose steps always take the accessors: S, a layer
+// that no state is exactly, only names the fields the steps would take.
+template <class S, class Intf>
+CopySides<S, Intf> accessorSides(Intf* target, Deviant d, Intf* source, Deviant sourceDeviant)
+{
+    return {target, d, source, sourceDeviant, nullptr, nullptr};
+}
+
+namespace detail {
+template <class M>
+struct MemberClass;
+template <class C, class T>
+struct MemberClass<T C::*> {
+    using type = C;
+};
+} // namespace detail
+
+// A side of a copy as the interface that declares Member, an accessor:
+// through the primary chain where the class holds that interface twice.
+template <auto Member, class Intf>
+[[gnu::always_inline]] inline auto* sideFor(Intf* side)
+{
+    return asLevel<typename detail::MemberClass<decltype(Member)>::type>(side);
+}
+
 // A target sequence assigned from the source's unless both hold the same.
 // Two empty sequences are equal whatever they are: most lists a copy meets
 // are, and that answer needs no cast between the two.
@@ -130,11 +157,33 @@ void copyOptionalSequence(NSInterface::ClassObjectIntf* target, Deviant d, NSInt
         (target->*get)(d).clear();
 }
 
+// The model and container steps through the accessors.
+inline void copyRuntimeReferences(NSInterface::ClassObjectIntf* target, Deviant d,
+                                  NSInterface::ClassObjectIntf* source, Deviant sourceDeviant)
+{
+    attempt([&] {
+        Model model = source->getModelQ5X(sourceDeviant);
+        model.setDeviant(d);
+        if (model.get() != target->getModelQ5X(d).get())
+            target->setModelQ5X(d, model);
+    });
+    attempt([&] {
+        if (!source->hasContainerQ5X(sourceDeviant)) {
+            target->removeContainerQ5X(d);
+            return;
+        }
+        ClassObject container = source->getContainerQ5X(sourceDeviant);
+        container.setDeviant(d);
+        if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
+            target->setContainerQ5X(d, container);
+    });
+}
+
 // The runtime's steps of a copy, after the class's own and its bases';
-// copyReferences answers whether it took the model and container steps.
-template <class CopyReferences>
+// references() takes the model and container steps.
+template <class References>
 void runtimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
-                  Deviant sourceDeviant, CopyReferences copyReferences)
+                  Deviant sourceDeviant, References references)
 {
     using NSInterface::ClassObjectIntf;
     // Every state serves the per-state maps through StateBase: while all
@@ -149,26 +198,7 @@ void runtimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::
                                          &ClassObjectIntf::getAppliedStereotypeInstances);
         });
     }
-    bool copied = false;
-    attempt([&] { copied = copyReferences(); });
-    if (!copied) {
-        attempt([&] {
-            Model model = source->getModelQ5X(sourceDeviant);
-            model.setDeviant(d);
-            if (model.get() != target->getModelQ5X(d).get())
-                target->setModelQ5X(d, model);
-        });
-        attempt([&] {
-            if (!source->hasContainerQ5X(sourceDeviant)) {
-                target->removeContainerQ5X(d);
-                return;
-            }
-            ClassObject container = source->getContainerQ5X(sourceDeviant);
-            container.setDeviant(d);
-            if (!target->hasContainerQ5X(d) || target->getContainerQ5X(d).get() != container.get())
-                target->setContainerQ5X(d, container);
-        });
-    }
+    references();
     if (mapsEmpty)
         return;
     attempt([&] {
@@ -187,27 +217,26 @@ void runtimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::
 }
 } // namespace detail
 
-// Between two states of one class the model and container steps copy the
-// fields; anything else reads and writes through the accessors.
+// The runtime's steps through the accessors of both sides.
 inline void copyRuntimeSteps(NSInterface::ClassObjectIntf* target, Deviant d, NSInterface::ClassObjectIntf* source,
                              Deviant sourceDeviant)
 {
     detail::runtimeSteps(target, d, source, sourceDeviant,
-                         [&] { return target->internal_copyRuntimeReferences(source); });
+                         [&] { detail::copyRuntimeReferences(target, d, source, sourceDeviant); });
 }
+
+// Between two states of one class the model and container steps copy the
+// fields; anything else reads and writes through the accessors.
 template <class S, class Intf>
 [[gnu::always_inline]] inline void copyRuntimeSteps(CopySides<S, Intf> const& c)
 {
     if (!c.exact())
-        return copyRuntimeSteps(c.target, c.d, c.source, c.sourceDeviant);
-    auto const fields = [&] {
-        c.exactTarget->copyRuntimeFieldsFrom(*c.exactSource);
-        return true;
-    };
+        return copyRuntimeSteps(primary(c.target), c.d, primary(c.source), c.sourceDeviant);
+    auto const fields = [&] { attempt([&] { c.exactTarget->copyRuntimeFieldsFrom(*c.exactSource); }); };
     if (PerStateMaps::get().empty())
         fields();
     else
-        detail::runtimeSteps(c.target, c.d, c.source, c.sourceDeviant, fields);
+        detail::runtimeSteps(primary(c.target), c.d, primary(c.source), c.sourceDeviant, fields);
 }
 
 } // namespace Q5X

@@ -16,6 +16,19 @@ class StateFlags : public Base {
 public:
     static constexpr bool kHasStateFlags = true;
 
+    // An optional reference copied from the same layer of another state of
+    // the class: its absence too; the count moves only for another target.
+    template <class I>
+    void copyOptional(CountedRef<I>& ref, unsigned bit, StateFlags const& from, CountedRef<I> const& source)
+    {
+        if (!from.flag(bit)) {
+            removeOptional(ref, bit);
+        } else if (!flag(bit) || ref.get() != source.get()) {
+            ref.assign(source);
+            setFlag(bit, static_cast<bool>(ref));
+        }
+    }
+
 protected:
     // bit is a position, 0 to 7.
     bool flag(unsigned bit) const noexcept { return (fFlags & mask(bit)) != 0; }

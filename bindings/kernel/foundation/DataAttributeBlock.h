@@ -64,7 +64,7 @@ public:
     void setOwnedType(Deviant, Type const& type) override { this->storeOptional(fOwnedType, kOwnedTypeBit, type); }
     Type getOwnedType(Deviant d) const override { return Type(fOwnedType.get(), d); }
 
-private:
+    // Public for the copy's steps, which name them.
     String fQID;
     CountedRef<ValueTypeIntf> fType;
     Boolean fIsStatic;
@@ -78,19 +78,19 @@ using DataAttributeBlock = ElementLevel<NamedElementLevel<DataAttributeFields<Ba
 // The block's steps of a copy (after the class's own): QID, Type, isStatic,
 // default value, owned type, then the NamedElement and Element levels'.
 // I is the data attribute level's interface.
-template <class I>
-void copyDataAttributeSteps(I* target, Deviant d, I* source, Deviant sourceDeviant)
+template <class I, class S, class Intf>
+void copyDataAttributeSteps(CopySides<S, Intf> const& c)
 {
-    copyValue<&I::getQID, &I::setQID>(target, d, source, sourceDeviant);
+    copyValue<&I::getQID, &I::setQID, &S::fQID>(c);
     copyReference<&I::getVeltrane_metamodel_vlcomponent_VLDataAttribute_Type,
-                  &I::setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type>(target, d, source, sourceDeviant);
-    copyValue<&I::isStatic, &I::setIsStatic>(target, d, source, sourceDeviant);
-    copyOptionalReference<&I::hasDefaultValue, &I::getDefaultValue, &I::setDefaultValue, &I::removeDefaultValue>(
-        target, d, source, sourceDeviant);
-    copyOptionalReference<&I::hasOwnedType, &I::getOwnedType, &I::setOwnedType, &I::removeOwnedType>(
-        target, d, source, sourceDeviant);
-    copyNamedElementSteps(target, d, source, sourceDeviant);
-    copyElementSteps(target, d, source, sourceDeviant);
+                  &I::setVeltrane_metamodel_vlcomponent_VLDataAttribute_Type, &S::fType>(c);
+    copyValue<&I::isStatic, &I::setIsStatic, &S::fIsStatic>(c);
+    copyOptionalReference<&I::hasDefaultValue, &I::getDefaultValue, &I::setDefaultValue, &I::removeDefaultValue,
+                          &S::fDefaultValue, S::kDefaultValueBit>(c);
+    copyOptionalReference<&I::hasOwnedType, &I::getOwnedType, &I::setOwnedType, &I::removeOwnedType, &S::fOwnedType,
+                          S::kOwnedTypeBit>(c);
+    copyNamedElementSteps(c);
+    copyElementSteps(c);
 }
 
 } // namespace Q5X

@@ -3,7 +3,9 @@
 // Operation levels in a state (the owned comments; the name, the visibility
 // and the client dependencies; the element and namespace imports; the owned
 // parameters), and their steps of a copy. Each level derives from Base,
-// the class's interface or the layers of stored fields below it.
+// the class's interface or the layers of stored fields below it. The fields
+// are public for the copy's steps, which name them; the interface bodies
+// reach them through the accessors.
 #include "Q5X/Values.h"
 #include "Veltrane/metamodel/foundation/Comment.h"
 #include "Veltrane/metamodel/foundation/Dependency.h"
@@ -27,13 +29,6 @@ public:
     // The embedded storage itself, not a copy; it takes no count.
     SequenceOfComment getOwnedComments(Deviant d) override { return SequenceOfComment(&fOwnedComments, d); }
 
-    // This level's step of a copy between two states of one class.
-    void copyElementFieldsFrom(ElementLevel const& from, Deviant d, Deviant sourceDeviant)
-    {
-        copyStoredSequence(fOwnedComments, d, from.fOwnedComments, sourceDeviant);
-    }
-
-private:
     MultiIndexImpl<Comment> fOwnedComments;
 };
 
@@ -53,7 +48,6 @@ public:
         return SequenceOfDependency(&fClientDependencies, d);
     }
 
-private:
     String fName;
     VisibilityKind fVisibility;
     MultiIndexImpl<Dependency> fClientDependencies;
@@ -76,7 +70,6 @@ public:
         return SequenceOfNamespaceImport(&fNamespaceImports, d);
     }
 
-private:
     MultiIndexImpl<ElementImport> fElementImports;
     MultiIndexImpl<NamespaceImport> fNamespaceImports;
 };
@@ -89,55 +82,45 @@ public:
 
     SequenceOfParameter getOwnedParameters(Deviant d) override { return SequenceOfParameter(&fOwnedParameters, d); }
 
-private:
     MultiIndexImpl<Parameter> fOwnedParameters;
 };
 
-// The Element level's step of a copy.
-inline void copyElementSteps(::Veltrane::metamodel::foundation::NSInterface::ElementIntf* target, Deviant d,
-                             ::Veltrane::metamodel::foundation::NSInterface::ElementIntf* source,
-                             Deviant sourceDeviant)
-{
-    using ::Veltrane::metamodel::foundation::NSInterface::ElementIntf;
-    copyList<&ElementIntf::getOwnedComments>(target, d, source, sourceDeviant);
-}
+// The levels' steps of a copy between the sides c, each over the level's
+// interface and the field the state S holds.
 
+// The Element level's step.
 template <class S, class Intf>
 [[gnu::always_inline]] inline void copyElementSteps(CopySides<S, Intf> const& c)
 {
-    if (!c.exact())
-        return copyElementSteps(c.target, c.d, c.source, c.sourceDeviant);
-    attempt([&] { c.exactTarget->copyElementFieldsFrom(*c.exactSource, c.d, c.sourceDeviant); });
+    using ::Veltrane::metamodel::foundation::NSInterface::ElementIntf;
+    copyList<&ElementIntf::getOwnedComments, &S::fOwnedComments>(c);
 }
 
-// The NamedElement level's steps of a copy; the Element level's follow.
-inline void copyNamedElementSteps(::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf* target, Deviant d,
-                                  ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf* source,
-                                  Deviant sourceDeviant)
+// The NamedElement level's steps; the Element level's follow.
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyNamedElementSteps(CopySides<S, Intf> const& c)
 {
     using ::Veltrane::metamodel::foundation::NSInterface::NamedElementIntf;
-    copyValue<&NamedElementIntf::getName, &NamedElementIntf::setName>(target, d, source, sourceDeviant);
-    copyValue<&NamedElementIntf::getVisibility, &NamedElementIntf::setVisibility>(target, d, source, sourceDeviant);
-    copyList<&NamedElementIntf::getClientDependencies>(target, d, source, sourceDeviant);
+    copyValue<&NamedElementIntf::getName, &NamedElementIntf::setName, &S::fName>(c);
+    copyValue<&NamedElementIntf::getVisibility, &NamedElementIntf::setVisibility, &S::fVisibility>(c);
+    copyList<&NamedElementIntf::getClientDependencies, &S::fClientDependencies>(c);
 }
 
-// The foundation Operation level's step of a copy; the Namespace level's follow.
-inline void copyOperationSteps(::Veltrane::metamodel::foundation::NSInterface::OperationIntf* target, Deviant d,
-                               ::Veltrane::metamodel::foundation::NSInterface::OperationIntf* source,
-                               Deviant sourceDeviant)
+// The foundation Operation level's step; the Namespace level's follow.
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyOperationSteps(CopySides<S, Intf> const& c)
 {
     using ::Veltrane::metamodel::foundation::NSInterface::OperationIntf;
-    copyList<&OperationIntf::getOwnedParameters>(target, d, source, sourceDeviant);
+    copyList<&OperationIntf::getOwnedParameters, &S::fOwnedParameters>(c);
 }
 
-// The Namespace level's steps of a copy; the NamedElement level's follow.
-inline void copyNamespaceSteps(::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf* target, Deviant d,
-                               ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf* source,
-                               Deviant sourceDeviant)
+// The Namespace level's steps; the NamedElement level's follow.
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyNamespaceSteps(CopySides<S, Intf> const& c)
 {
     using ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf;
-    copyList<&NamespaceIntf::getElementImports>(target, d, source, sourceDeviant);
-    copyList<&NamespaceIntf::getNamespaceImports>(target, d, source, sourceDeviant);
+    copyList<&NamespaceIntf::getElementImports, &S::fElementImports>(c);
+    copyList<&NamespaceIntf::getNamespaceImports, &S::fNamespaceImports>(c);
 }
 
 } // namespace Q5X

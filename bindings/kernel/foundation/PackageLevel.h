@@ -40,7 +40,6 @@ public:
         return SequenceOfElementImport(&fElementImports, d);
     }
 
-private:
     MultiIndexImpl<PackageableElement> fPackagedElements;
     MultiIndexImpl<PackageImport> fPackageImports;
     MultiIndexImpl<ElementImport> fElementImports;
@@ -48,14 +47,13 @@ private:
 
 // The Package level's steps of a copy, with the element imports; the
 // NamedElement level's follow.
-inline void copyPackageSteps(::Veltrane::metamodel::foundation::NSInterface::PackageIntf* target, Deviant d,
-                             ::Veltrane::metamodel::foundation::NSInterface::PackageIntf* source,
-                             Deviant sourceDeviant)
+template <class S, class Intf>
+[[gnu::always_inline]] inline void copyPackageSteps(CopySides<S, Intf> const& c)
 {
     using ::Veltrane::metamodel::foundation::NSInterface::PackageIntf;
-    copyList<&PackageIntf::getPackagedElements>(target, d, source, sourceDeviant);
-    copyList<&PackageIntf::getPackageImports>(target, d, source, sourceDeviant);
-    copyList<&PackageIntf::getElementImports>(target, d, source, sourceDeviant);
+    copyList<&PackageIntf::getPackagedElements, &S::fPackagedElements>(c);
+    copyList<&PackageIntf::getPackageImports, &S::fPackageImports>(c);
+    copyList<&PackageIntf::getElementImports, &S::fElementImports>(c);
 }
 
 } // namespace Q5X

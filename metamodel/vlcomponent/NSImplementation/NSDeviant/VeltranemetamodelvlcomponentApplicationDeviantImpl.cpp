@@ -18,22 +18,21 @@ ApplicationDeviantImpl::~ApplicationDeviantImpl() = default;
 void NSInterface::ApplicationIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                             ::Q5X::Deviant sourceDeviant)
 {
+    using NSImplementation::kApplicationStateSite;
+    auto const copy = ::Q5X::copySides<NSImplementation::ApplicationDeviantImpl>(this, d, source, sourceDeviant,
+                                                                                 kApplicationStateSite);
     using A = ApplicationIntf;
+    using F = NSImplementation::ApplicationFields;
     using ::Veltrane::metamodel::foundation::NSInterface::DomainRootIntf;
-    ApplicationIntf* from = ::Q5X::sourceOf<ApplicationIntf>(source, NSImplementation::kApplicationStateSite);
-    ::Q5X::copyList<&A::getModels>(this, d, from, sourceDeviant);
-    ::Q5X::copyReference<&A::getGlobalNamespace, &A::setGlobalNamespace>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&A::getClocks>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&A::getTasks>(this, d, from, sourceDeviant);
-    DomainRootIntf* const root = this;
-    DomainRootIntf* const rootSource = from;
-    ::Q5X::copyReference<&DomainRootIntf::getDomain, &DomainRootIntf::setDomain>(root, d, rootSource, sourceDeviant);
-    ::Q5X::copyPackageSteps(this, d, from, sourceDeviant);
-    PrimaryAnchor* const target = this;
-    PrimaryAnchor* const origin = from;
-    ::Q5X::copyNamedElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(target, d, origin, sourceDeviant);
+    ::Q5X::copyList<&A::getModels, &F::fModels>(copy);
+    ::Q5X::copyReference<&A::getGlobalNamespace, &A::setGlobalNamespace, &F::fGlobalNamespace>(copy);
+    ::Q5X::copyList<&A::getClocks, &F::fClocks>(copy);
+    ::Q5X::copyList<&A::getTasks, &F::fTasks>(copy);
+    ::Q5X::copyReference<&DomainRootIntf::getDomain, &DomainRootIntf::setDomain, &F::fDomain>(copy);
+    ::Q5X::copyPackageSteps(copy);
+    ::Q5X::copyNamedElementSteps(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

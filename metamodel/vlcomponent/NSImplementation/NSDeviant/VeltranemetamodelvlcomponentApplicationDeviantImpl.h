@@ -39,7 +39,7 @@ public:
     void setDomain(::Q5X::Deviant, Domain const& domain) override { fDomain.set(domain.get()); }
     Domain getDomain(::Q5X::Deviant d) const override { return Domain(fDomain.get(), d); }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::MultiIndexImpl<Model> fModels;
     ::Q5X::CountedRef<NSInterface::NamespaceIntf> fGlobalNamespace;
     ::Q5X::MultiIndexImpl<Clock> fClocks;

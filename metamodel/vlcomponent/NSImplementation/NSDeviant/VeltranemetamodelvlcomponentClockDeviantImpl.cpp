@@ -12,13 +12,15 @@ NSImplementation::ClockDeviantImpl::~ClockDeviantImpl() = default;
 void NSInterface::ClockIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                       ::Q5X::Deviant sourceDeviant)
 {
-    ClockIntf* from = ::Q5X::sourceOf<ClockIntf>(source, NSImplementation::kClockStateSite);
-    ::Q5X::copyValue<&ClockIntf::getTickSize, &ClockIntf::setTickSize>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&ClockIntf::getLifeSpan, &ClockIntf::setLifeSpan>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&ClockIntf::getSpawnedTasks>(this, d, from, sourceDeviant);
-    ::Q5X::copyNamedElementSteps(this, d, from, sourceDeviant);
-    ::Q5X::copyElementSteps(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    auto const copy = ::Q5X::copySides<NSImplementation::ClockDeviantImpl>(this, d, source, sourceDeviant,
+                                                                           NSImplementation::kClockStateSite);
+    using NSImplementation::ClockFields;
+    ::Q5X::copyValue<&ClockIntf::getTickSize, &ClockIntf::setTickSize, &ClockFields::fTickSize>(copy);
+    ::Q5X::copyValue<&ClockIntf::getLifeSpan, &ClockIntf::setLifeSpan, &ClockFields::fLifeSpan>(copy);
+    ::Q5X::copyList<&ClockIntf::getSpawnedTasks, &ClockFields::fSpawnedTasks>(copy);
+    ::Q5X::copyNamedElementSteps(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

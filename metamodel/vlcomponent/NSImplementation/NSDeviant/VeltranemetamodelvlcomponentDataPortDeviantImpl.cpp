@@ -14,14 +14,15 @@ NSImplementation::DataPortDeviantImpl::~DataPortDeviantImpl() = default;
 void NSInterface::DataPortIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                          ::Q5X::Deviant sourceDeviant)
 {
-    using NSImplementation::kDataPortStateSite;
+    auto const copy = ::Q5X::copySides<NSImplementation::DataPortDeviantImpl>(this, d, source, sourceDeviant,
+                                                                              NSImplementation::kDataPortStateSite);
     using P = DataPortIntf;
-    P* from = ::Q5X::sourceOf<P>(source, kDataPortStateSite);
-    ::Q5X::copyReference<&P::getRunnable, &P::setRunnable>(this, d, from, sourceDeviant);
-    ::Q5X::copyReference<&P::getSampleTime, &P::setSampleTime>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&P::isFrame, &P::setIsFrame>(this, d, from, sourceDeviant);
-    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    using F = NSImplementation::DataPortFields;
+    ::Q5X::copyReference<&P::getRunnable, &P::setRunnable, &F::fRunnable>(copy);
+    ::Q5X::copyReference<&P::getSampleTime, &P::setSampleTime, &F::fSampleTime>(copy);
+    ::Q5X::copyValue<&P::isFrame, &P::setIsFrame, &F::fIsFrame>(copy);
+    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -31,12 +31,10 @@ public:
     void setIsFrame(::Q5X::Deviant, ::Q5X::Boolean const& isFrame) override { fIsFrame = isFrame; }
     ::Q5X::Boolean isFrame(::Q5X::Deviant) const override { return fIsFrame; }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fRunnable;
     ::Q5X::CountedRef<NSInterface::SampleTimeIntf> fSampleTime;
-
-public:
-    // The interface bodies reach it directly; the accessors serve the copy.
+    // The interface bodies reach it directly too.
     ::Q5X::Boolean fIsFrame;
 };
 

@@ -13,14 +13,15 @@ NSImplementation::DataStoreDeviantImpl::~DataStoreDeviantImpl() = default;
 void NSInterface::DataStoreIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                           ::Q5X::Deviant sourceDeviant)
 {
-    using NSImplementation::kDataStoreStateSite;
+    auto const copy = ::Q5X::copySides<NSImplementation::DataStoreDeviantImpl>(this, d, source, sourceDeviant,
+                                                                               NSImplementation::kDataStoreStateSite);
     using S = DataStoreIntf;
-    S* from = ::Q5X::sourceOf<S>(source, kDataStoreStateSite);
-    ::Q5X::copyOptionalReference<&S::hasWriterGroup, &S::getWriterGroup, &S::setWriterGroup, &S::removeWriterGroup>(
-        this, d, from, sourceDeviant);
-    ::Q5X::copyList<&S::getReaderGroups>(this, d, from, sourceDeviant);
-    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    using F = NSImplementation::DataStoreFields;
+    ::Q5X::copyOptionalReference<&S::hasWriterGroup, &S::getWriterGroup, &S::setWriterGroup, &S::removeWriterGroup,
+                                 &F::fWriterGroup, F::kWriterGroupBit>(copy);
+    ::Q5X::copyList<&S::getReaderGroups, &F::fReaderGroups>(copy);
+    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

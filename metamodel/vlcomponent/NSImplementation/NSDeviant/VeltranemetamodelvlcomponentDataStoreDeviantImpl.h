@@ -33,7 +33,7 @@ public:
     Runnable getWriterGroup(::Q5X::Deviant d) const override { return Runnable(kCanonical, fWriterGroup.get(), d); }
     SequenceOfRunnable getReaderGroups(::Q5X::Deviant d) override { return SequenceOfRunnable(&fReaderGroups, d); }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fWriterGroup;
     ::Q5X::MultiIndexImpl<Runnable> fReaderGroups;
 };

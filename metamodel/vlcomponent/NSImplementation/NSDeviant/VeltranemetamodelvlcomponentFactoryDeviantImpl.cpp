@@ -45,8 +45,9 @@ Clock S::createClock(Deviant, Real, Real, String) { return {}; }
 void NSInterface::FactoryIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                         ::Q5X::Deviant sourceDeviant)
 {
-    auto* from = ::Q5X::sourceOf<FactoryIntf>(source, NSImplementation::kFactoryStateSite);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    auto const copy = ::Q5X::copySides<NSImplementation::FactoryDeviantImpl>(this, d, source, sourceDeviant,
+                                                                             NSImplementation::kFactoryStateSite);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -12,9 +12,11 @@ void NSInterface::FunctionPortIntf::internal_deviationAssign(::Q5X::Deviant d,
                                                              ::Q5X::NSInterface::ObjectIntf* source,
                                                              ::Q5X::Deviant sourceDeviant)
 {
-    FunctionPortIntf* from = ::Q5X::sourceOf<FunctionPortIntf>(source, NSImplementation::kFunctionPortStateSite);
-    NSImplementation::copyRunnableBlock(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    using NSImplementation::kFunctionPortStateSite;
+    auto const copy = ::Q5X::copySides<NSImplementation::FunctionPortDeviantImpl>(this, d, source, sourceDeviant,
+                                                                                  kFunctionPortStateSite);
+    NSImplementation::copyRunnableBlock(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -16,15 +16,17 @@ void NSInterface::InterRateDataIntf::internal_deviationAssign(::Q5X::Deviant d,
                                                               ::Q5X::Deviant sourceDeviant)
 {
     using NSImplementation::kInterRateDataStateSite;
+    auto const copy = ::Q5X::copySides<NSImplementation::InterRateDataDeviantImpl>(this, d, source, sourceDeviant,
+                                                                                   kInterRateDataStateSite);
     using R = InterRateDataIntf;
-    R* from = ::Q5X::sourceOf<R>(source, kInterRateDataStateSite);
-    ::Q5X::copyReference<&R::getReaderGroup, &R::setReaderGroup>(this, d, from, sourceDeviant);
-    ::Q5X::copyReference<&R::getWriterGroup, &R::setWriterGroup>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&R::getRequireDataIntegrity, &R::setRequireDataIntegrity>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&R::getRequireDeterministicTransfer, &R::setRequireDeterministicTransfer>(this, d, from,
-                                                                                              sourceDeviant);
-    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    using F = NSImplementation::InterRateDataFields;
+    ::Q5X::copyReference<&R::getReaderGroup, &R::setReaderGroup, &F::fReaderGroup>(copy);
+    ::Q5X::copyReference<&R::getWriterGroup, &R::setWriterGroup, &F::fWriterGroup>(copy);
+    ::Q5X::copyValue<&R::getRequireDataIntegrity, &R::setRequireDataIntegrity, &F::fRequireDataIntegrity>(copy);
+    ::Q5X::copyValue<&R::getRequireDeterministicTransfer, &R::setRequireDeterministicTransfer,
+                     &F::fRequireDeterministicTransfer>(copy);
+    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -43,12 +43,10 @@ public:
         return fRequireDeterministicTransfer;
     }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fReaderGroup;
     ::Q5X::CountedRef<NSInterface::RunnableIntf> fWriterGroup;
-
-public:
-    // The interface bodies reach the Booleans directly; the accessors serve the copy.
+    // The interface bodies reach the Booleans directly too.
     ::Q5X::Boolean fRequireDataIntegrity{true};
     ::Q5X::Boolean fRequireDeterministicTransfer{true};
 };

@@ -16,33 +16,30 @@ ModelDeviantImpl::~ModelDeviantImpl() = default;
 void NSInterface::ModelIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                       ::Q5X::Deviant sourceDeviant)
 {
+    auto const copy = ::Q5X::copySides<NSImplementation::ModelDeviantImpl>(this, d, source, sourceDeviant,
+                                                                           NSImplementation::kModelStateSite);
     using M = ModelIntf;
-    using ::Veltrane::metamodel::foundation::NSInterface::NamespaceIntf;
-    ModelIntf* from = ::Q5X::sourceOf<ModelIntf>(source, NSImplementation::kModelStateSite);
-    ::Q5X::copyList<&M::getOwnedParameters>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getGlobalParameters>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getParameterArguments>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getGlobalDataStores>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getInports>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getOutports>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getFunctionInports>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getFunctionOutports>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getInterRateSignals>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getRunnables>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getChecksums>(this, d, from, sourceDeviant);
+    using F = NSImplementation::ModelFields;
+    ::Q5X::copyList<&M::getOwnedParameters, &F::fOwnedParameters>(copy);
+    ::Q5X::copyList<&M::getGlobalParameters, &F::fGlobalParameters>(copy);
+    ::Q5X::copyList<&M::getParameterArguments, &F::fParameterArguments>(copy);
+    ::Q5X::copyList<&M::getGlobalDataStores, &F::fGlobalDataStores>(copy);
+    ::Q5X::copyList<&M::getInports, &F::fInports>(copy);
+    ::Q5X::copyList<&M::getOutports, &F::fOutports>(copy);
+    ::Q5X::copyList<&M::getFunctionInports, &F::fFunctionInports>(copy);
+    ::Q5X::copyList<&M::getFunctionOutports, &F::fFunctionOutports>(copy);
+    ::Q5X::copyList<&M::getInterRateSignals, &F::fInterRateSignals>(copy);
+    ::Q5X::copyList<&M::getRunnables, &F::fRunnables>(copy);
+    ::Q5X::copyList<&M::getChecksums, &F::fChecksums>(copy);
     // No has-bit: a null source initialize clears the target's.
-    ::Q5X::copyReference<&M::getInitialize, &M::setInitialize>(this, d, from, sourceDeviant);
-    ::Q5X::copyOptionalReference<&M::hasTerminate, &M::getTerminate, &M::setTerminate, &M::removeTerminate>(
-        this, d, from, sourceDeviant);
-    ::Q5X::copyList<&M::getSampleTimes>(this, d, from, sourceDeviant);
-    PrimaryAnchor* const target = this;
-    PrimaryAnchor* const origin = from;
-    ::Q5X::copyNamedElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(target, d, origin, sourceDeviant);
-    NamespaceIntf* const importsTarget = this;
-    NamespaceIntf* const importsSource = from;
-    ::Q5X::copyNamespaceSteps(importsTarget, d, importsSource, sourceDeviant);
+    ::Q5X::copyReference<&M::getInitialize, &M::setInitialize, &F::fInitialize>(copy);
+    ::Q5X::copyOptionalReference<&M::hasTerminate, &M::getTerminate, &M::setTerminate, &M::removeTerminate,
+                                 &F::fTerminate, F::kTerminateBit>(copy);
+    ::Q5X::copyList<&M::getSampleTimes, &F::fSampleTimes>(copy);
+    ::Q5X::copyNamedElementSteps(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
+    ::Q5X::copyNamespaceSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -53,7 +53,7 @@ public:
 
     SequenceOfSampleTime getSampleTimes(::Q5X::Deviant d) override { return {&fSampleTimes, d}; }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::MultiIndexImpl<Parameter> fOwnedParameters;
     ::Q5X::MultiIndexImpl<Parameter> fGlobalParameters;
     ::Q5X::MultiIndexImpl<Parameter> fParameterArguments;
@@ -89,7 +89,7 @@ public:
     SequenceOfElementImport getElementImports(::Q5X::Deviant d) override { return {&fElementImports, d}; }
     SequenceOfNamespaceImport getNamespaceImports(::Q5X::Deviant d) override { return {&fNamespaceImports, d}; }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::MultiIndexImpl<ElementImport> fElementImports;
     ::Q5X::MultiIndexImpl<NamespaceImport> fNamespaceImports;
 };

@@ -16,17 +16,17 @@ NamespaceDeviantImpl::~NamespaceDeviantImpl() = default;
 void NSInterface::NamespaceIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                           ::Q5X::Deviant sourceDeviant)
 {
+    auto const copy = ::Q5X::copySides<NSImplementation::NamespaceDeviantImpl>(this, d, source, sourceDeviant,
+                                                                               NSImplementation::kNamespaceStateSite);
     using N = NamespaceIntf;
-    NamespaceIntf* from = ::Q5X::sourceOf<NamespaceIntf>(source, NSImplementation::kNamespaceStateSite);
-    ::Q5X::copyList<&N::getTypes>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&N::getParameters>(this, d, from, sourceDeviant);
-    ::Q5X::copyList<&N::getDataStores>(this, d, from, sourceDeviant);
-    ::Q5X::copyPackageSteps(this, d, from, sourceDeviant);
-    PrimaryAnchor* const target = this;
-    PrimaryAnchor* const origin = from;
-    ::Q5X::copyNamedElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyElementSteps(target, d, origin, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(target, d, origin, sourceDeviant);
+    using F = NSImplementation::NamespaceFields;
+    ::Q5X::copyList<&N::getTypes, &F::fTypes>(copy);
+    ::Q5X::copyList<&N::getParameters, &F::fParameters>(copy);
+    ::Q5X::copyList<&N::getDataStores, &F::fDataStores>(copy);
+    ::Q5X::copyPackageSteps(copy);
+    ::Q5X::copyNamedElementSteps(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -30,7 +30,7 @@ public:
     SequenceOfParameter getParameters(::Q5X::Deviant d) override { return {&fParameters, d}; }
     SequenceOfDataStore getDataStores(::Q5X::Deviant d) override { return {&fDataStores, d}; }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::MultiIndexImpl<ValueType> fTypes;
     ::Q5X::MultiIndexImpl<Parameter> fParameters;
     ::Q5X::MultiIndexImpl<DataStore> fDataStores;

@@ -30,7 +30,7 @@ public:
     void setIsStatic(::Q5X::Deviant, ::Q5X::Boolean const& value) override { fIsStatic = value; }
     ::Q5X::Boolean isStatic(::Q5X::Deviant) const override { return fIsStatic; }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::String fBody;
     ::Q5X::String fLanguage;
     ::Q5X::Boolean fIsStatic;
@@ -43,8 +43,18 @@ using OperationBlock =
 
 // The steps of a copy from the package Operation level down to the
 // foundation Element (body to owned comments); the runtime's follow.
-void copyOperationBlock(NSInterface::OperationIntf* target, ::Q5X::Deviant d, NSInterface::OperationIntf* source,
-                        ::Q5X::Deviant sourceDeviant);
+template <class S, class Intf>
+void copyOperationBlock(::Q5X::CopySides<S, Intf> const& c)
+{
+    using NSInterface::OperationIntf;
+    ::Q5X::copyValue<&OperationIntf::getBody, &OperationIntf::setBody, &S::fBody>(c);
+    ::Q5X::copyValue<&OperationIntf::getLanguage, &OperationIntf::setLanguage, &S::fLanguage>(c);
+    ::Q5X::copyValue<&OperationIntf::isStatic, &OperationIntf::setIsStatic, &S::fIsStatic>(c);
+    ::Q5X::copyOperationSteps(c);
+    ::Q5X::copyNamespaceSteps(c);
+    ::Q5X::copyNamedElementSteps(c);
+    ::Q5X::copyElementSteps(c);
+}
 
 class OperationDeviantImpl final
     : public ::Q5X::StateBase<OperationBlock<NSInterface::OperationIntf>, kOperationStateSite> {

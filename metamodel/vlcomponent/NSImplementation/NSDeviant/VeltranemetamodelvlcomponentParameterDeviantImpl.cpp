@@ -11,9 +11,10 @@ NSImplementation::ParameterDeviantImpl::~ParameterDeviantImpl() = default;
 void NSInterface::ParameterIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                           ::Q5X::Deviant sourceDeviant)
 {
-    auto* from = ::Q5X::sourceOf<ParameterIntf>(source, NSImplementation::kParameterStateSite);
-    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    auto const copy = ::Q5X::copySides<NSImplementation::ParameterDeviantImpl>(this, d, source, sourceDeviant,
+                                                                               NSImplementation::kParameterStateSite);
+    ::Q5X::copyDataAttributeSteps<VLDataAttributeIntf>(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -12,6 +12,7 @@
 #include "VeltranemetamodelvlcomponentOperationDeviantImpl.h"
 #include "kernel/containers/sequence/multi_index/MultiIndexImpl.h"
 #include "kernel/deviant/CountedRef.h"
+#include "kernel/deviant/ReferenceCopy.h"
 #include "kernel/deviant/StateBase.h"
 #include "kernel/deviant/StateFlags.h"
 
@@ -54,7 +55,7 @@ public:
     void setSampleTime(::Q5X::Deviant, SampleTime const& sampleTime) override { fSampleTime.set(sampleTime.get()); }
     SampleTime getSampleTime(::Q5X::Deviant d) const override { return SampleTime(kCanonical, fSampleTime.get(), d); }
 
-private:
+    // Public for the copy's steps, which name them.
     ::Q5X::MultiIndexImpl<DataPort> fDataPorts;
     ::Q5X::MultiIndexImpl<DataStore> fDsWrites;
     ::Q5X::MultiIndexImpl<DataStore> fDsReads;
@@ -64,7 +65,6 @@ private:
     ::Q5X::CountedRef<NSInterface::SampleTimeIntf> fSampleTime;
     ::Q5X::MultiIndexImpl<FunctionPort> fFunctionPorts;
 
-public:
     // Where the task end's direct read finds the task.
     static constexpr auto kTaskField = &RunnableFields::fTask;
 };
@@ -75,8 +75,20 @@ using RunnableBlock = OperationBlock<RunnableFields<Intf>>;
 
 // The steps of a copy from the Runnable level down to the foundation
 // Element (data ports to owned comments); the runtime's follow.
-void copyRunnableBlock(NSInterface::RunnableIntf* target, ::Q5X::Deviant d, NSInterface::RunnableIntf* source,
-                       ::Q5X::Deviant sourceDeviant);
+template <class S, class Intf>
+void copyRunnableBlock(::Q5X::CopySides<S, Intf> const& c)
+{
+    using R = NSInterface::RunnableIntf;
+    ::Q5X::copyList<&R::getDataPorts, &S::fDataPorts>(c);
+    ::Q5X::copyList<&R::getDsWrites, &S::fDsWrites>(c);
+    ::Q5X::copyList<&R::getDsReads, &S::fDsReads>(c);
+    ::Q5X::copyList<&R::getIrReads, &S::fIrReads>(c);
+    ::Q5X::copyList<&R::getIrWrites, &S::fIrWrites>(c);
+    ::Q5X::copyOptionalReference<&R::hasTask, &R::getTask, &R::setTask, &R::removeTask, &S::fTask, S::kTaskBit>(c);
+    ::Q5X::copyReference<&R::getSampleTime, &R::setSampleTime, &S::fSampleTime>(c);
+    ::Q5X::copyList<&R::getFunctionPorts, &S::fFunctionPorts>(c);
+    copyOperationBlock(c);
+}
 
 class RunnableDeviantImpl final
     : public ::Q5X::StateBase<RunnableBlock<NSInterface::RunnableIntf>, kRunnableStateSite,

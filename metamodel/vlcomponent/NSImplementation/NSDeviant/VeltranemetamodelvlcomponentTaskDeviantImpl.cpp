@@ -12,13 +12,14 @@ NSImplementation::TaskDeviantImpl::~TaskDeviantImpl() = default;
 void NSInterface::TaskIntf::internal_deviationAssign(::Q5X::Deviant d, ::Q5X::NSInterface::ObjectIntf* source,
                                                      ::Q5X::Deviant sourceDeviant)
 {
-    using NSImplementation::kTaskStateSite;
-    TaskIntf* from = ::Q5X::sourceOf<TaskIntf>(source, kTaskStateSite);
-    ::Q5X::copyList<&TaskIntf::getRunnables>(this, d, from, sourceDeviant);
-    ::Q5X::copyValue<&TaskIntf::getPriority, &TaskIntf::setPriority>(this, d, from, sourceDeviant);
-    ::Q5X::copyNamedElementSteps(this, d, from, sourceDeviant);
-    ::Q5X::copyElementSteps(this, d, from, sourceDeviant);
-    ::Q5X::copyRuntimeSteps(this, d, from, sourceDeviant);
+    auto const copy = ::Q5X::copySides<NSImplementation::TaskDeviantImpl>(this, d, source, sourceDeviant,
+                                                                          NSImplementation::kTaskStateSite);
+    using NSImplementation::TaskFields;
+    ::Q5X::copyList<&TaskIntf::getRunnables, &TaskFields::fRunnables>(copy);
+    ::Q5X::copyValue<&TaskIntf::getPriority, &TaskIntf::setPriority, &TaskFields::fPriority>(copy);
+    ::Q5X::copyNamedElementSteps(copy);
+    ::Q5X::copyElementSteps(copy);
+    ::Q5X::copyRuntimeSteps(copy);
 }
 
 } // namespace Veltrane::metamodel::vlcomponent

@@ -22,11 +22,13 @@ protected:
         return ::Q5X::sourceOf<Intf>(source, kLeafStateSite);
     }
 
-    // The Element level's step of a copy, then the runtime's.
+    // The Element level's step of a copy, then the runtime's. A leaf's copy
+    // takes the accessors: the steps name this layer's fields only.
     void copyElementFields(Deviant d, Intf* source, Deviant sourceDeviant)
     {
-        ::Q5X::copyElementSteps(this, d, source, sourceDeviant);
-        ::Q5X::copyRuntimeSteps(this, d, source, sourceDeviant);
+        auto const copy = ::Q5X::accessorSides<ElementState>(static_cast<Intf*>(this), d, source, sourceDeviant);
+        ::Q5X::copyElementSteps(copy);
+        ::Q5X::copyRuntimeSteps(copy);
     }
 };
 
@@ -38,7 +40,8 @@ protected:
     // The NamedElement level's steps of a copy, then the Element level's.
     void copyNamedElementFields(Deviant d, Intf* source, Deviant sourceDeviant)
     {
-        ::Q5X::copyNamedElementSteps(this, d, source, sourceDeviant);
+        ::Q5X::copyNamedElementSteps(
+            ::Q5X::accessorSides<NamedElementState>(static_cast<Intf*>(this), d, source, sourceDeviant));
         this->copyElementFields(d, source, sourceDeviant);
     }
 };

@@ -114,10 +114,6 @@ public:
     // transaction records use it.
     virtual std::uint32_t* internal_snapshotMark() { return nullptr; }
     static constexpr std::uint32_t kNoSnapshotMark = 0xffffffffu;
-    // A copy's model and container steps, taken from a source of this very
-    // state class through the fields themselves; false where the source is
-    // of another kind (the steps then go through the accessors).
-    virtual bool internal_copyRuntimeReferences(ClassObjectIntf const* /*source*/) { return false; }
 
     // Process-wide per-state maps, keyed by the state; leaky on purpose so
     // that states destroyed at exit still find them.
