@@ -105,11 +105,15 @@ template <auto Member, class Intf>
 
 // A target sequence assigned from the source's unless both hold the same.
 // Two empty sequences are equal whatever they are: most lists a copy meets
-// are, and that answer needs no cast between the two.
+// are, and that answer needs no cast between the two. An empty target, as
+// every new state the table copies into has, equals no other source.
 inline void copySequence(SequenceRef const& target, Deviant d, SequenceRef const& source, Deviant sourceDeviant)
 {
-    if (source->generic_empty(sourceDeviant) && target->generic_empty(d))
+    if (target->generic_empty(d)) {
+        if (!source->generic_empty(sourceDeviant))
+            target->generic_assign(d, source.get(), sourceDeviant);
         return;
+    }
     if (!target->generic_equal(d, source.get(), sourceDeviant))
         target->generic_assign(d, source.get(), sourceDeviant);
 }
@@ -138,8 +142,11 @@ struct PerStateMaps {
 template <class Seq>
 [[gnu::always_inline]] inline void copyStoredSequence(Seq& target, Deviant d, Seq const& source, Deviant sourceDeviant)
 {
-    if (source.Seq::generic_empty(sourceDeviant) && target.Seq::generic_empty(d))
+    if (target.Seq::generic_empty(d)) {
+        if (!source.Seq::generic_empty(sourceDeviant))
+            target.Seq::generic_assign(d, &source, sourceDeviant);
         return;
+    }
     if (!target.Seq::generic_equal(d, &source, sourceDeviant))
         target.Seq::generic_assign(d, &source, sourceDeviant);
 }
