@@ -4,6 +4,7 @@
 // their last cell.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -87,18 +88,51 @@ TEST_F(PoolTest, ACellIsTakenAgainOnceBothItsPartsAreGone)
     EXPECT_EQ(pool.slabCount(), 0u);
 }
 
-// Copies take cells of their own, freed with the copy; the last release of
-// many objects, in any order, gives every slab back.
+// Copies take cells of their own, of the state's size and apart from the
+// pairs, freed with the copy; the last release of many objects, in any
+// order, gives every slab back.
 TEST_F(PoolTest, CopiesTakeCellsOfTheirOwnAndTheSlabsGoWithTheLastCell)
 {
     Identity* const i = identity();
     State* const first = state();
     State* const copy = state();
+    State* const second = state();
     EXPECT_NE(reinterpret_cast<char*>(copy), reinterpret_cast<char*>(i) + 40);
+    EXPECT_EQ(reinterpret_cast<char*>(second) - reinterpret_cast<char*>(copy),
+              static_cast<std::ptrdiff_t>(sizeof(State)))
+        << "copies lie side by side, with no identity room";
+    Identity* const after = identity();
+    EXPECT_EQ(reinterpret_cast<char*>(after) - reinterpret_cast<char*>(i), 128) << "the pairs' cells go on";
+    release(after);
     release(copy);
     State* const next = state();
     EXPECT_EQ(next, copy) << "the copy's cell was free again";
     release(next);
+    release(second);
+
+    // Copies over several slabs, filled, then freed one in three and taken
+    // again: every freed cell first, then a fresh slab; freed in any order,
+    // they take their slabs with them.
+    std::size_t const pairs = pool.slabCount();
+    std::vector<State*> copies;
+    for (int k = 0; k < 1500; ++k)
+        copies.push_back(state());
+    std::size_t const held = pool.slabCount();
+    EXPECT_GE(held, pairs + 3);
+    for (std::size_t k = 0; k < copies.size(); k += 3) {
+        release(copies[k]);
+        copies[k] = nullptr;
+    }
+    for (State*& c : copies)
+        if (!c)
+            c = state();
+    EXPECT_EQ(pool.slabCount(), held) << "the freed cells were taken again";
+    for (std::size_t k = 0; k < copies.size(); k += 2)
+        release(copies[k]);
+    for (std::size_t k = copies.size(); k-- > 0;)
+        if (k % 2 == 1)
+            release(copies[k]);
+    EXPECT_EQ(pool.slabCount(), pairs);
 
     std::vector<Identity*> identities;
     std::vector<State*> states;

@@ -21,7 +21,6 @@ namespace {
 // Slabs are aligned to their size, so a pointer finds its slab by masking.
 // Small enough that the heap, not a mapping of its own, serves one with its
 // alignment, and gives back what aligning it cut off.
-constexpr std::size_t kSlabSize = SlabSource::kSlabSize;
 // A pool of up to this many slabs takes them from the heap: a class with a
 // few objects holds no chunk, and a model of a few hundred objects made and
 // destroyed over and over maps nothing.
@@ -68,6 +67,12 @@ void ObjectPool::configure(std::size_t identitySize, std::size_t stateSize, std:
     fCells = fits ? (kSlabSize - fFirstCell) / fCellSize : 0;
     if (fCells > kNoCell)
         fCells = kNoCell;
+    // A states-only cell is the state rounded to its alignment; its link
+    // must not reach into its first word either.
+    std::size_t const align = stateAlign < alignof(void*) ? alignof(void*) : stateAlign;
+    fStateCellSize = roundUp(stateSize, align);
+    bool const holdsLink = fStateCellSize >= sizeof kUnused + sizeof(char*) && align <= 128;
+    fStateCells = fCells != 0 && holdsLink ? (kSlabSize - fFirstCell) / fStateCellSize : 0;
 }
 
 ObjectPool::Slab* ObjectPool::slabOf(void const* p) const
@@ -83,12 +88,13 @@ ObjectPool::Slab* ObjectPool::slabOf(void const* p) const
     return fRecent;
 }
 
-ObjectPool::Slab* ObjectPool::freshSlab()
+ObjectPool::Slab* ObjectPool::freshSlab(bool statesOnly)
 {
     bool const fromHeap = fHeapSlabs < kHeapSlabs;
     void* memory = fromHeap ? ::operator new(kSlabSize, std::align_val_t(kSlabSize)) : SlabSource::take();
     auto* slab = new (memory) Slab();
     slab->fromHeap = fromHeap;
+    slab->statesOnly = statesOnly;
     try {
         fSlabs.assign(memory, slab);
     } catch (...) {
@@ -96,21 +102,23 @@ ObjectPool::Slab* ObjectPool::freshSlab()
         throw;
     }
     fHeapSlabs += fromHeap;
-    QZ_POISON(slab->base() + fFirstCell, fCells * fCellSize);
-    openlist::pushFront(fOpen, slab);
+    QZ_POISON(slab->base() + fFirstCell, kSlabSize - fFirstCell);
+    openlist::pushFront(statesOnly ? fStatesOpen : fOpen, slab);
     return slab;
 }
 
 void ObjectPool::releaseSlab(Slab* slab) noexcept
 {
     if (slab->open)
-        openlist::unlink(fOpen, slab);
+        openlist::unlink(slab->statesOnly ? fStatesOpen : fOpen, slab);
     fSlabs.erase(slab);
     if (fRecent == slab)
         fRecent = nullptr;
+    if (fRecentStates == slab)
+        fRecentStates = nullptr;
     if (fSlabs.empty())
         fSlabs = PointerMap<Slab*>(); // the map's room goes with the last slab
-    QZ_UNPOISON(slab->base() + fFirstCell, fCells * fCellSize);
+    QZ_UNPOISON(slab->base() + fFirstCell, kSlabSize - fFirstCell);
     fHeapSlabs -= slab->fromHeap;
     giveBack(slab);
 }
@@ -127,7 +135,7 @@ void ObjectPool::giveBack(Slab* slab) noexcept
 
 char* ObjectPool::takeCell(bool forIdentity)
 {
-    Slab* slab = fOpen ? fOpen : freshSlab();
+    Slab* slab = fOpen ? fOpen : freshSlab(false);
     std::size_t cell;
     if (slab->freeHead != kNoCell) {
         cell = slab->freeHead;
@@ -170,11 +178,45 @@ void* ObjectPool::allocateStateElsewhere(std::size_t size)
         setWord(p, 0);
         return p;
     }
-    // A copy or an undo snapshot: a cell of its own, its identity room
-    // unused; cheaper than the heap, and freed with the cell's rules.
-    char* const p = statePart(takeCell(false));
+    if (fStateCells == 0)
+        return ::operator new(size);
+    // A copy or an undo snapshot: a states-only cell.
+    char* const p = takeStateCell();
     QZ_UNPOISON(p, fStateSize);
+    setWord(p, 0);
     return p;
+}
+
+char* ObjectPool::takeStateCell()
+{
+    Slab* slab = fStatesOpen ? fStatesOpen : freshSlab(true);
+    char* cell = slab->freeCell;
+    if (cell) {
+        QZ_UNPOISON(cell + fStateCellSize - sizeof cell, sizeof cell);
+        slab->freeCell = loadLink(cell);
+        QZ_POISON(cell + fStateCellSize - sizeof cell, sizeof cell);
+    } else {
+        cell = stateCellAt(slab, slab->untouched++);
+    }
+    ++slab->live;
+    if (!slab->freeCell && slab->untouched == fStateCells)
+        openlist::unlink(fStatesOpen, slab); // full
+    return cell;
+}
+
+void ObjectPool::releaseStateCell(Slab* slab, char* cell) noexcept
+{
+    fRecentStates = slab;
+    if (--slab->live == 0) {
+        releaseSlab(slab);
+        return;
+    }
+    QZ_UNPOISON(cell + fStateCellSize - sizeof cell, sizeof cell);
+    storeLink(cell, slab->freeCell);
+    QZ_POISON(cell + fStateCellSize - sizeof cell, sizeof cell);
+    slab->freeCell = cell;
+    if (!slab->open)
+        openlist::pushFront(fStatesOpen, slab);
 }
 
 void ObjectPool::releasePart(Slab* slab, char* cell, char* part, char* other) noexcept
@@ -213,7 +255,7 @@ void ObjectPool::releaseIdentity(void* p) noexcept
     releasePart(slab, cell, cell, statePart(cell));
 }
 
-void ObjectPool::releaseState(void* p) noexcept
+void ObjectPool::releaseStateElsewhere(void* p) noexcept
 {
     if (!p)
         return;
@@ -222,7 +264,12 @@ void ObjectPool::releaseState(void* p) noexcept
         ::operator delete(p);
         return;
     }
-    // A state in a slab lies in a cell's state part.
+    if (slab->statesOnly) {
+        QZ_POISON(p, fStateCellSize);
+        releaseStateCell(slab, static_cast<char*>(p));
+        return;
+    }
+    // Else it lies in a pair's state part.
     char* const cell = static_cast<char*>(p) - fStateOffset;
     QZ_POISON(p, fStateSize);
     releasePart(slab, cell, static_cast<char*>(p), identityPart(cell));

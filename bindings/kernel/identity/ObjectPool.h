@@ -5,12 +5,13 @@
 // in another deviant) takes that room, so a read that goes from the identity
 // to its state touches one block, and objects made together lie together.
 // Any other state of the class's size (copies, undo snapshots, a state made
-// again) takes a cell of its own, its identity room unused: a slab's bump or
-// free list is far cheaper than the heap for the many copies a transaction
-// makes. Until the first identity fixes the sizes, everything takes the heap.
+// again) takes a cell of a states-only slab, cells of the state's own size:
+// a transaction's or a child's states then take half the memory, and their
+// bump or free list is far cheaper than the heap. Until the first identity
+// fixes the sizes, everything takes the heap.
 //
-// A cell is free once both its identity and its state are gone; a slab goes
-// back with its last cell. A pool's first slabs come from the heap, the rest
+// A pair's cell is free once both its identity and its state are gone, a
+// states-only cell with its state; a slab goes back with its last cell. A pool's first slabs come from the heap, the rest
 // from the chunks all pools share (SlabSource.h). Whether a part is in use is
 // read from the cell itself: a part in use is a polymorphic object, whose
 // first word is its vtable pointer, and a part not in use holds a mark there
@@ -22,6 +23,7 @@
 #include <cstring>
 
 #include "Q5X/PointerMap.h"
+#include "kernel/identity/SlabSource.h"
 
 namespace Q5X {
 
@@ -50,17 +52,55 @@ public:
         return allocateIdentityElsewhere(size, stateSize, stateAlign);
     }
     void releaseIdentity(void* p) noexcept;
+    // The room behind the newest identity, else a states-only cell: the
+    // newest open slab's free list or bump, while it keeps a cell free after
+    // this one, is served inline.
     void* allocateState(std::size_t size)
     {
-        if (kInlineCells && fPending && size == fStateSize) {
-            char* const p = static_cast<char*>(fPending);
-            fPending = nullptr;
-            setWord(p, 0);
-            return p;
+        if (kInlineCells && size == fStateSize) {
+            if (fPending) {
+                char* const p = static_cast<char*>(fPending);
+                fPending = nullptr;
+                setWord(p, 0);
+                return p;
+            }
+            if (Slab* const slab = fStatesOpen) {
+                char* at = slab->freeCell;
+                if (at) {
+                    char* const next = loadLink(at);
+                    if (next || slab->untouched < fStateCells) {
+                        slab->freeCell = next;
+                        ++slab->live;
+                        setWord(at, 0);
+                        return at;
+                    }
+                } else if (slab->untouched + 1 < fStateCells) {
+                    at = stateCellAt(slab, slab->untouched++);
+                    ++slab->live;
+                    setWord(at, 0);
+                    return at;
+                }
+            }
         }
         return allocateStateElsewhere(size);
     }
-    void releaseState(void* p) noexcept;
+    // A states-only cell of the slab released into last, while the slab
+    // keeps another cell in use and is open, goes back inline.
+    void releaseState(void* p) noexcept
+    {
+        if (kInlineCells) {
+            Slab* const slab = fRecentStates;
+            if (reinterpret_cast<std::uintptr_t>(slab) == (reinterpret_cast<std::uintptr_t>(p) & ~(kSlabSize - 1)) &&
+                slab->live > 1 && slab->open) {
+                char* const cell = static_cast<char*>(p);
+                storeLink(cell, slab->freeCell);
+                slab->freeCell = cell;
+                --slab->live;
+                return;
+            }
+        }
+        releaseStateElsewhere(p);
+    }
 
     // Where a cell's state part starts behind an identity of identitySize:
     // fixed per class, so a read can find the root state made with an
@@ -71,11 +111,12 @@ public:
         return (identitySize + align - 1) / align * align;
     }
 
-    // For tests: slabs held, and whether p lies in one.
+    // For tests: slabs held (of both kinds), and whether p lies in one.
     std::size_t slabCount() const { return fSlabs.size(); }
     bool holds(void const* p) const { return slabOf(p) != nullptr; }
 
 private:
+    static constexpr std::size_t kSlabSize = SlabSource::kSlabSize;
     static constexpr std::uint16_t kNoCell = 0xffff;
     // The first word of a part not in use: never a vtable's address, which
     // is aligned. A part handed out has 0 there until its object is built.
@@ -88,22 +129,25 @@ private:
 #endif
 
     // The header at a slab's base. A free cell holds the next free cell's
-    // number in its last bytes, where a stale read of a freed object (its
-    // vtable pointer first) is least likely.
+    // number (a pair's) or address (a states-only cell's) in its last bytes,
+    // where a stale read of a freed object (its vtable pointer first) is
+    // least likely.
     struct Slab {
-        Slab* next = nullptr; // in the open list
+        Slab* next = nullptr; // in its kind's open list
         Slab* prev = nullptr;
         bool open = false;
         bool fromHeap = false;
+        bool statesOnly = false;
         std::uint32_t live = 0;      // cells with a part in use
         std::uint32_t untouched = 0; // cells from here on were never used
-        std::uint16_t freeHead = kNoCell;
+        std::uint16_t freeHead = kNoCell; // a pair's
+        char* freeCell = nullptr;         // a states-only cell
 
         char* base() { return reinterpret_cast<char*>(this); }
     };
 
     Slab* slabOf(void const* p) const;
-    Slab* freshSlab();
+    Slab* freshSlab(bool statesOnly);
     // The identity part or the state part is handed out, the other one is
     // marked unused.
     char* takeCell(bool forIdentity);
@@ -113,6 +157,10 @@ private:
     // part is gone; the cell goes too when other is not in use.
     void releasePart(Slab* slab, char* cell, char* part, char* other) noexcept;
     char* cellAt(Slab* slab, std::size_t cell) const { return slab->base() + fFirstCell + cell * fCellSize; }
+    char* stateCellAt(Slab* slab, std::size_t cell) const
+    {
+        return slab->base() + fFirstCell + cell * fStateCellSize;
+    }
     char* identityPart(char* cell) const { return cell; }
     char* statePart(char* cell) const { return cell + fStateOffset; }
     static void setWord(char* part, std::uintptr_t word) noexcept { std::memcpy(part, &word, sizeof word); }
@@ -120,7 +168,21 @@ private:
     static bool inUse(char const* part) noexcept;
     void* allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
     void* allocateStateElsewhere(std::size_t size);
-    std::uint16_t* linkOf(char* cell) const; // of a free cell
+    char* takeStateCell();
+    void releaseStateElsewhere(void* p) noexcept;
+    void releaseStateCell(Slab* slab, char* cell) noexcept;
+    std::uint16_t* linkOf(char* cell) const; // of a free pair's cell
+    // A free states-only cell's link to the next one, or null.
+    char* loadLink(char const* cell) const noexcept
+    {
+        char* next;
+        std::memcpy(&next, cell + fStateCellSize - sizeof next, sizeof next);
+        return next;
+    }
+    void storeLink(char* cell, char* next) const noexcept
+    {
+        std::memcpy(cell + fStateCellSize - sizeof next, &next, sizeof next);
+    }
 
     void configure(std::size_t identitySize, std::size_t stateSize, std::size_t stateAlign);
 
@@ -130,11 +192,15 @@ private:
     std::size_t fCellSize = 0;
     std::size_t fFirstCell = 0; // offset of cell 0 within a slab
     std::size_t fCells = 0;     // per slab
+    std::size_t fStateCellSize = 0;
+    std::size_t fStateCells = 0; // per states-only slab; 0: states take the heap
     std::size_t fHeapSlabs = 0; // slabs held from the heap
     Slab* fOpen = nullptr;      // slabs with a free cell, the newest first
+    Slab* fStatesOpen = nullptr; // the same of the states-only slabs
     void* fPending = nullptr;   // the room behind the newest identity, while unused
     PointerMap<Slab*> fSlabs;   // by base address
     mutable Slab* fRecent = nullptr; // the slab slabOf found last
+    Slab* fRecentStates = nullptr;   // the states-only slab released into last
 };
 
 } // namespace Q5X
