@@ -283,13 +283,31 @@ public:
     // answers false, and the save looks the entry up itself.
     [[gnu::always_inline]] bool holdsSnapshot(Deviant d) const
     {
-        auto const* mark = reinterpret_cast<std::uint32_t const*>(reinterpret_cast<char const*>(this) + sMarkOffset);
-        return d.impl()->record->holdsSnapshotAt(*mark, owner());
+        return d.impl()->record->holdsSnapshotAt(ownersMark(), owner());
     }
+    std::uint32_t const& ownersMark() const
+    {
+        return *reinterpret_cast<std::uint32_t const*>(reinterpret_cast<char const*>(this) + sMarkOffset);
+    }
+    std::uint32_t& ownersMark() { return const_cast<std::uint32_t&>(std::as_const(*this).ownersMark()); }
     // The record is looked up once: the copy is made only when d has no
-    // snapshot of this object yet.
+    // snapshot of this object yet. A root's record with room for the entry
+    // takes it here, placed before the copy is made (so that nothing made
+    // meanwhile takes its position) and taken back if the copy fails.
     [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
     {
+        TransactionRecord& record = *d.impl()->record;
+        if (record.appendByMark(ownersMark(), owner(), nullptr)) {
+            std::size_t const at = record.snapshots.size() - 1;
+            try {
+                record.snapshots[at].state = copyState(d, s, d).release();
+            } catch (...) {
+                record.drop(at);
+                throw;
+            }
+            owner()->incRef();
+            return;
+        }
         struct Snapshot {
             Deviations* table;
             Deviant d;
@@ -309,10 +327,16 @@ public:
     // deviants that read through the root do not see an object made in the
     // root's open transaction, and an abort or undo removes it again.
     // A new object has no snapshot yet, so the save asks for none first.
+    // A root's record with room for it takes the entry here.
     void saveAbsenceForUndo(Deviant d)
     {
-        if (d.hasUndoStack() && d.isWithinTransaction())
-            d.saveOldStateOfObject(owner(), d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);
+        if (!(d.hasUndoStack() && d.isWithinTransaction()))
+            return;
+        if (d.getDeviantId() == 0 && d.impl()->record->appendByMark(ownersMark(), owner(), Deviant::InvalidObject)) {
+            owner()->incRef();
+            return;
+        }
+        d.saveOldStateOfObject(owner(), d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);
     }
 
     // A new state for t copied from a real s as seen in src; null and

@@ -71,6 +71,19 @@ struct TransactionRecord {
     {
         return usesMarks && mark < snapshots.size() && snapshots[mark].owner == owner && snapshots[mark].state;
     }
+    // Owner's entry added last with state, where this record finds entries
+    // by marks, has room for one more and holds none for owner (whose mark
+    // is given): the saves' usual case, which the caller then answers inline
+    // (the count is the caller's). Otherwise false, and nothing changed.
+    bool appendByMark(std::uint32_t& mark, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
+    {
+        std::size_t const at = snapshots.size();
+        if (!usesMarks || at == snapshots.capacity() || (mark < at && snapshots[mark].owner == owner))
+            return false;
+        snapshots.push_back({owner, state});
+        mark = static_cast<std::uint32_t>(at);
+        return true;
+    }
     // Owner's entry, found or added last with no snapshot: its position and
     // whether it was added. What fails to be added leaves the record as it was.
     std::pair<std::size_t, bool> place(NSInterface::ClassObjectIntf* owner);
