@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DeviantTestObject.h"
 #include "Q5X/Transaction.h"
@@ -408,6 +409,43 @@ TEST_F(DeviationsTest, AccessFailuresComeBeforeAnyChange)
 
     tr.commit();
     tc.commit();
+}
+
+// A failed first snapshot in the root after k others, whether the record
+// has room for its entry or must grow: no entry stays, the later saves
+// find their own, and the abort restores every object.
+TEST_F(DeviationsTest, AFailedFirstSnapshotLeavesNoEntryAfterAnyNumberOfSaves)
+{
+    for (int k = 0; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<Thing> earlier;
+        for (int i = 0; i < k; ++i)
+            earlier.push_back(createThing(model, root, 10 + i));
+        Thing const a = createThing(model, root, 1);
+        Thing const later = createThing(model, root, 2);
+        int const before = states();
+        {
+            Transaction t(root);
+            for (int i = 0; i < k; ++i)
+                earlier[i]->setValue(root, 20 + i);
+            ThingState::sFailCopies = 1;
+            expectRaises([&] { a->setValue(root, 3); }, "state copy failed");
+            EXPECT_EQ(root.getSavedOldStateOfObject(a.get()), nullptr);
+            EXPECT_EQ(a->getValue(root), 1);
+            later->setValue(root, 4);
+            a->setValue(root, 5);
+            a->setValue(root, 6);
+            EXPECT_EQ(valueIn(root.getSavedOldStateOfObject(a.get())), 1);
+            EXPECT_EQ(valueIn(root.getSavedOldStateOfObject(later.get())), 2);
+            for (int i = 0; i < k; ++i)
+                EXPECT_EQ(valueIn(root.getSavedOldStateOfObject(earlier[i].get())), 10 + i);
+        }
+        EXPECT_EQ(a->getValue(root), 1);
+        EXPECT_EQ(later->getValue(root), 2);
+        for (int i = 0; i < k; ++i)
+            EXPECT_EQ(earlier[i]->getValue(root), 10 + i);
+        EXPECT_EQ(states(), before);
+    }
 }
 
 TEST_F(DeviationsTest, RemovedOrNullDeviantAndUnattachedObjectAreReported)

@@ -27,6 +27,7 @@ struct PoolTest : testing::Test {
 
     Identity* identity() { return new (pool.allocateIdentity(sizeof(Identity), sizeof(State), alignof(State))) Identity(); }
     State* state() { return new (pool.allocateState(sizeof(State))) State(); }
+    State* lone() { return new (pool.allocateLoneState(sizeof(State))) State(); }
     void release(Identity* i)
     {
         i->~Identity();
@@ -88,51 +89,18 @@ TEST_F(PoolTest, ACellIsTakenAgainOnceBothItsPartsAreGone)
     EXPECT_EQ(pool.slabCount(), 0u);
 }
 
-// Copies take cells of their own, of the state's size and apart from the
-// pairs, freed with the copy; the last release of many objects, in any
-// order, gives every slab back.
+// Copies take cells of their own, freed with the copy; the last release of
+// many objects, in any order, gives every slab back.
 TEST_F(PoolTest, CopiesTakeCellsOfTheirOwnAndTheSlabsGoWithTheLastCell)
 {
     Identity* const i = identity();
     State* const first = state();
     State* const copy = state();
-    State* const second = state();
     EXPECT_NE(reinterpret_cast<char*>(copy), reinterpret_cast<char*>(i) + 40);
-    EXPECT_EQ(reinterpret_cast<char*>(second) - reinterpret_cast<char*>(copy),
-              static_cast<std::ptrdiff_t>(sizeof(State)))
-        << "copies lie side by side, with no identity room";
-    Identity* const after = identity();
-    EXPECT_EQ(reinterpret_cast<char*>(after) - reinterpret_cast<char*>(i), 128) << "the pairs' cells go on";
-    release(after);
     release(copy);
     State* const next = state();
     EXPECT_EQ(next, copy) << "the copy's cell was free again";
     release(next);
-    release(second);
-
-    // Copies over several slabs, filled, then freed one in three and taken
-    // again: every freed cell first, then a fresh slab; freed in any order,
-    // they take their slabs with them.
-    std::size_t const pairs = pool.slabCount();
-    std::vector<State*> copies;
-    for (int k = 0; k < 1500; ++k)
-        copies.push_back(state());
-    std::size_t const held = pool.slabCount();
-    EXPECT_GE(held, pairs + 3);
-    for (std::size_t k = 0; k < copies.size(); k += 3) {
-        release(copies[k]);
-        copies[k] = nullptr;
-    }
-    for (State*& c : copies)
-        if (!c)
-            c = state();
-    EXPECT_EQ(pool.slabCount(), held) << "the freed cells were taken again";
-    for (std::size_t k = 0; k < copies.size(); k += 2)
-        release(copies[k]);
-    for (std::size_t k = copies.size(); k-- > 0;)
-        if (k % 2 == 1)
-            release(copies[k]);
-    EXPECT_EQ(pool.slabCount(), pairs);
 
     std::vector<Identity*> identities;
     std::vector<State*> states;
@@ -151,6 +119,52 @@ TEST_F(PoolTest, CopiesTakeCellsOfTheirOwnAndTheSlabsGoWithTheLastCell)
             release(identities[k]);
         }
     }
+    release(first);
+    release(i);
+    EXPECT_EQ(pool.slabCount(), 0u);
+}
+
+// Lone states take the room behind a new identity first, else cells of the
+// state's own size apart from the pairs; freed cells are taken again before
+// a fresh slab, and the last release, in any order, takes the slabs along.
+TEST_F(PoolTest, LoneStatesTakeCellsOfTheStatesSizeAndTheSlabsGoWithTheLastCell)
+{
+    Identity* const i = identity();
+    State* const first = lone();
+    EXPECT_EQ(reinterpret_cast<char*>(first) - reinterpret_cast<char*>(i), 40) << "the room behind it";
+    State* const a = lone();
+    State* const b = lone();
+    EXPECT_EQ(reinterpret_cast<char*>(b) - reinterpret_cast<char*>(a), static_cast<std::ptrdiff_t>(sizeof(State)))
+        << "side by side, with no identity room";
+    Identity* const after = identity();
+    EXPECT_EQ(reinterpret_cast<char*>(after) - reinterpret_cast<char*>(i), 128) << "the pairs' cells go on";
+    release(after);
+    release(a);
+    State* const again = lone();
+    EXPECT_EQ(again, a) << "the freed cell";
+    release(again);
+    release(b);
+
+    std::size_t const pairs = pool.slabCount();
+    std::vector<State*> states;
+    for (int k = 0; k < 1500; ++k)
+        states.push_back(lone());
+    std::size_t const held = pool.slabCount();
+    EXPECT_GE(held, pairs + 3);
+    for (std::size_t k = 0; k < states.size(); k += 3) {
+        release(states[k]);
+        states[k] = nullptr;
+    }
+    for (State*& s : states)
+        if (!s)
+            s = lone();
+    EXPECT_EQ(pool.slabCount(), held) << "the freed cells were taken again";
+    for (std::size_t k = 0; k < states.size(); k += 2)
+        release(states[k]);
+    for (std::size_t k = states.size(); k-- > 0;)
+        if (k % 2 == 1)
+            release(states[k]);
+    EXPECT_EQ(pool.slabCount(), pairs);
     release(first);
     release(i);
     EXPECT_EQ(pool.slabCount(), 0u);

@@ -47,7 +47,9 @@ public:
         return *p;
     }
     static void* operator new(std::size_t size) { return pool().allocateState(size); }
+    static void* operator new(std::size_t size, LoneState) { return pool().allocateLoneState(size); }
     static void operator delete(void* p) noexcept { pool().releaseState(p); }
+    static void operator delete(void* p, LoneState) noexcept { pool().releaseState(p); }
 
     // The map entries go first; then the members release the container
     // (never the model, which is not counted), and the fields below follow.

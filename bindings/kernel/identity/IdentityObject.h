@@ -157,7 +157,11 @@ public:
                         "no root deviant passed to %s::createRootDeviation", Self::kClassName);
         return new State();
     }
-    static State* createDeviation(Deviant) { return new State(); }
+    // A root's is a lone state: see ObjectPool.
+    static State* createDeviation(Deviant d)
+    {
+        return d.getDeviantId() == 0 ? new (kLoneState) State() : new State();
+    }
 
     // Nothing is caught here; the walkers catch what they catch. Like the
     // walkers, it acts on the effective deviant: through another model's

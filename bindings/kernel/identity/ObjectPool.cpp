@@ -167,7 +167,7 @@ void* ObjectPool::allocateIdentityElsewhere(std::size_t size, std::size_t stateS
     return cell;
 }
 
-void* ObjectPool::allocateStateElsewhere(std::size_t size)
+void* ObjectPool::allocateStateElsewhere(std::size_t size, bool lone)
 {
     if (size != fStateSize || fCells == 0)
         return ::operator new(size);
@@ -178,9 +178,12 @@ void* ObjectPool::allocateStateElsewhere(std::size_t size)
         setWord(p, 0);
         return p;
     }
-    if (fStateCells == 0)
-        return ::operator new(size);
-    // A copy or an undo snapshot: a states-only cell.
+    if (!lone || fStateCells == 0) {
+        // A pair's cell, its identity room unused.
+        char* const p = statePart(takeCell(false));
+        QZ_UNPOISON(p, fStateSize);
+        return p;
+    }
     char* const p = takeStateCell();
     QZ_UNPOISON(p, fStateSize);
     setWord(p, 0);

@@ -4,11 +4,15 @@
 // after an identity (its root state, or its first state where it was created
 // in another deviant) takes that room, so a read that goes from the identity
 // to its state touches one block, and objects made together lie together.
-// Any other state of the class's size (copies, undo snapshots, a state made
-// again) takes a cell of a states-only slab, cells of the state's own size:
-// a transaction's or a child's states then take half the memory, and their
-// bump or free list is far cheaper than the heap. Until the first identity
-// fixes the sizes, everything takes the heap.
+// Any other state of the class's size asked for as a lone state (the
+// identity frame asks so for every state it makes in a root: undo snapshots,
+// copies, a state made again) takes a cell of a states-only slab, cells of
+// the state's own size: a transaction's states take half the memory, and
+// their bump or free list is far cheaper than the heap. Any other (a child's
+// copy) takes a pair's cell of its own, its identity room unused, among the
+// identities made around the same time: a child's copy made soon after its
+// object then lies next to it, and a read in the child finds both close.
+// Until the first identity fixes the sizes, everything takes the heap.
 //
 // A pair's cell is free once both its identity and its state are gone, a
 // states-only cell with its state; a slab goes back with its last cell. A pool's first slabs come from the heap, the rest
@@ -26,6 +30,10 @@
 #include "kernel/identity/SlabSource.h"
 
 namespace Q5X {
+
+// Asks a class's operator new for a lone state (see ObjectPool).
+struct LoneState {};
+inline constexpr LoneState kLoneState{};
 
 class ObjectPool {
 public:
@@ -52,10 +60,20 @@ public:
         return allocateIdentityElsewhere(size, stateSize, stateAlign);
     }
     void releaseIdentity(void* p) noexcept;
-    // The room behind the newest identity, else a states-only cell: the
-    // newest open slab's free list or bump, while it keeps a cell free after
-    // this one, is served inline.
+    // The room behind the newest identity, else a pair's cell of its own.
     void* allocateState(std::size_t size)
+    {
+        if (kInlineCells && fPending && size == fStateSize) {
+            char* const p = static_cast<char*>(fPending);
+            fPending = nullptr;
+            setWord(p, 0);
+            return p;
+        }
+        return allocateStateElsewhere(size, false);
+    }
+    // The same, else a states-only cell: the newest open slab's free list or
+    // bump, while it keeps a cell free after this one, is served inline.
+    void* allocateLoneState(std::size_t size)
     {
         if (kInlineCells && size == fStateSize) {
             if (fPending) {
@@ -82,7 +100,7 @@ public:
                 }
             }
         }
-        return allocateStateElsewhere(size);
+        return allocateStateElsewhere(size, true);
     }
     // A states-only cell of the slab released into last, while the slab
     // keeps another cell in use and is open, goes back inline.
@@ -167,7 +185,7 @@ private:
     static void markUnused(char* part) noexcept;
     static bool inUse(char const* part) noexcept;
     void* allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
-    void* allocateStateElsewhere(std::size_t size);
+    void* allocateStateElsewhere(std::size_t size, bool lone);
     char* takeStateCell();
     void releaseStateElsewhere(void* p) noexcept;
     void releaseStateCell(Slab* slab, char* cell) noexcept;
