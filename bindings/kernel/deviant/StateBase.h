@@ -41,7 +41,8 @@ public:
 
     // The class's pool, shared with its identities; never destroyed, since
     // states may outlive static destruction.
-    static ObjectPool& pool()
+    // In line at every allocation, lone or not: one guard test.
+    [[gnu::always_inline]] static ObjectPool& pool()
     {
         static auto* p = new ObjectPool();
         return *p;
