@@ -23,7 +23,8 @@ Application Application::createWithId(::Q5X::Model const& model, ::Q5X::Integer 
 Application Application::create(::Q5X::Model model, Namespace globalNamespace,
                                 ::Veltrane::metamodel::foundation::Domain domain, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(globalNamespace), std::move(domain),
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(globalNamespace), std::move(domain),
                         std::move(name));
 }
 

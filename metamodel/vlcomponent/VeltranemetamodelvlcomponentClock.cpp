@@ -21,7 +21,8 @@ Clock Clock::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 
 Clock Clock::create(::Q5X::Model model, ::Q5X::Real tickSize, ::Q5X::Real lifeSpan, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), tickSize, lifeSpan, std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, tickSize, lifeSpan, std::move(name));
 }
 
 // Each value is a write of its own, after the clock exists with its

@@ -21,7 +21,8 @@ DataPort DataPort::createWithId(::Q5X::Model const& model, ::Q5X::Integer const&
 
 DataPort DataPort::create(::Q5X::Model model, Runnable runnable, SampleTime sampleTime, ::Q5X::String qid, foundation::ValueType type, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(runnable), std::move(sampleTime), std::move(qid), std::move(type), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(runnable), std::move(sampleTime), std::move(qid), std::move(type), std::move(name));
 }
 
 // The setters run in the deviant the object was made in; one that fails

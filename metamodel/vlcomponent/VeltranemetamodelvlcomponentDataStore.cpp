@@ -21,7 +21,8 @@ DataStore DataStore::createWithId(::Q5X::Model const& model, ::Q5X::Integer cons
 
 DataStore DataStore::create(::Q5X::Model model, ::Q5X::String qid, foundation::ValueType type, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(qid), std::move(type), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(qid), std::move(type), std::move(name));
 }
 
 // The setters run in the deviant the object was made in; one that fails

@@ -22,7 +22,8 @@ FunctionPort FunctionPort::createWithId(::Q5X::Model const& model, ::Q5X::Intege
 FunctionPort FunctionPort::create(::Q5X::Model model, SampleTime sampleTime, ::Q5X::String body,
                                   ::Q5X::String language, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(sampleTime), std::move(body),
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(sampleTime), std::move(body),
                         std::move(language), std::move(name));
 }
 

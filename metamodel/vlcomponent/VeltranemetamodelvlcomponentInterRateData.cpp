@@ -21,7 +21,8 @@ InterRateData InterRateData::createWithId(::Q5X::Model const& model, ::Q5X::Inte
 
 InterRateData InterRateData::create(::Q5X::Model model, Runnable readerGroup, Runnable writerGroup, ::Q5X::String qid, foundation::ValueType type, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(readerGroup), std::move(writerGroup), std::move(qid), std::move(type), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(readerGroup), std::move(writerGroup), std::move(qid), std::move(type), std::move(name));
 }
 
 // The setters run in the deviant the object was made in; one that fails

@@ -22,7 +22,8 @@ Model Model::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 
 Model Model::create(::Q5X::Model model, Operation initialize, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(initialize), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(initialize), std::move(name));
 }
 
 // The setters run in the deviant the model was made in. An initialize of

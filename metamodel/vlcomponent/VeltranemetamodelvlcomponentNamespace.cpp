@@ -21,7 +21,8 @@ Namespace Namespace::createWithId(::Q5X::Model const& model, ::Q5X::Integer cons
 
 Namespace Namespace::create(::Q5X::Model model, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(name));
 }
 
 // The name is set in the deviant the namespace was made in.

@@ -22,7 +22,8 @@ Operation Operation::createWithId(::Q5X::Model const& model, ::Q5X::Integer cons
 
 Operation Operation::create(::Q5X::Model model, ::Q5X::String body, ::Q5X::String language, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(body), std::move(language), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(body), std::move(language), std::move(name));
 }
 
 // The setters run in the deviant the object was made in; one that fails

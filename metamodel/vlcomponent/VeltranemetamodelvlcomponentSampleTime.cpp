@@ -1,4 +1,6 @@
 // Creating sample times in a model, with or without an id and a period.
+#include <utility>
+
 #include "Veltrane/metamodel/vlcomponent/SampleTime.h"
 
 #include "NSImplementation/VeltranemetamodelvlcomponentSampleTimeImpl.h"
@@ -21,7 +23,8 @@ SampleTime SampleTime::createWithId(::Q5X::Model const& model, ::Q5X::Integer co
 
 SampleTime SampleTime::create(::Q5X::Model model, ::Q5X::Real period)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), period);
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, period);
 }
 
 // Writes the period only when it differs from the default, in the deviant

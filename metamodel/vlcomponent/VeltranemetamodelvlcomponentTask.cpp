@@ -21,7 +21,8 @@ Task Task::createWithId(::Q5X::Model const& model, ::Q5X::Integer const& id)
 
 Task Task::create(::Q5X::Model model, ::Q5X::Integer priority, ::Q5X::String name)
 {
-    return createWithId(model, ::Q5X::freshObjectId(model), std::move(priority), std::move(name));
+    ::Q5X::Integer const id = ::Q5X::freshObjectId(model);
+    return createWithId(std::move(model), id, std::move(priority), std::move(name));
 }
 
 // The setters run in the deviant the object was made in; one that fails

@@ -423,22 +423,21 @@ public:
     void internal_setDeviation(Deviant d, ObjectIntf* s) { replaceState(d, s); }
     // The root's first state, a creation's usual case, is the table's own
     // field: nothing can fail once it is made, and the root is asked once.
-    ObjectIntf* internal_createDeviation(Deviant d)
+    // Inline, so that a creation makes it without a call; other deviants
+    // take the call.
+    [[gnu::always_inline]] ObjectIntf* internal_createDeviation(Deviant d)
     {
-        if (d.getDeviantId() == 0) {
-            if (Deviant::isRealState(fRootState))
-                return nullptr;
-            S* n = nullptr;
-            if constexpr (detail::HasRootFactory<S>::value)
-                n = Identity::createRootDeviation(d);
-            else
-                n = Identity::createDeviation(d);
-            fRootState = asDeviantImpl(n);
-            return fRootState;
-        }
-        if (Deviant::isRealState(getState(d)))
+        if (d.getDeviantId() != 0)
+            return createDeviationOutsideRoot(d);
+        if (Deviant::isRealState(fRootState))
             return nullptr;
-        return keepState(d, NewState(asDeviantImpl(Identity::createDeviation(d))));
+        S* n = nullptr;
+        if constexpr (detail::HasRootFactory<S>::value)
+            n = Identity::createRootDeviation(d);
+        else
+            n = Identity::createDeviation(d);
+        fRootState = asDeviantImpl(n);
+        return fRootState;
     }
     void internal_destroyDeviation(Deviant d)
     {
@@ -467,6 +466,13 @@ public:
 
 private:
     static constexpr char const* kSource = "q5x/kernel/deviant/Deviations";
+
+    Q5X_SLOW_PATH ObjectIntf* createDeviationOutsideRoot(Deviant d)
+    {
+        if (Deviant::isRealState(getState(d)))
+            return nullptr;
+        return keepState(d, NewState(asDeviantImpl(Identity::createDeviation(d))));
+    }
 
     // The root commit runs once per changed object: reuse one list.
     static std::vector<Deviant> takeScratch()

@@ -48,24 +48,30 @@ inline Model inOwnDeviant(Model const& model)
 
 namespace detail {
 template <class Handle, class = void>
-struct TakesCanonical : std::false_type {};
+struct TakesCounted : std::false_type {};
 template <class Handle>
-struct TakesCanonical<Handle, std::void_t<typename Handle::Canonical>> : std::true_type {};
+struct TakesCounted<Handle, std::void_t<typename Handle::Counted>> : std::true_type {};
 
-// The handle of a new object: its interface is the object's own, so a handle
-// that can take it as it is need not ask the object's cast for it.
+// The handle of a new object in d, a deviant of the object's model: its
+// interface is the object's own and d is the deviant setDeviant would keep,
+// so a handle that can take both as they are, with the count the object's
+// own incRef takes, makes no call on the object.
 template <class Handle, class Impl>
 Handle handleOfNew(Impl* object, Deviant d)
 {
-    if constexpr (TakesCanonical<Handle>::value)
-        return Handle(typename Handle::Canonical{}, object, d);
-    else
+    if constexpr (TakesCounted<Handle>::value) {
+        object->Impl::incRef();
+        return Handle(typename Handle::Counted{}, object, d);
+    } else {
         return Handle(object, d);
+    }
 }
 
-// The creation proper, with model in its own deviant.
+// The creation proper, with model in its own deviant. Hidden: each
+// library's create functions call their own copy directly, not through the
+// PLT.
 template <class Impl, class Handle, IdRegistration Register>
-Handle createInOwnDeviant(Model const& model, Integer const& id)
+[[gnu::visibility("hidden")]] Handle createInOwnDeviant(Model const& model, Integer const& id)
 {
     Deviant const d = model.getDeviant();
     d.assertWritable(nullptr);
@@ -86,7 +92,7 @@ Handle createInOwnDeviant(Model const& model, Integer const& id)
         object->table().saveAbsenceForUndo(d);
         ClassObject const asClassObject(primary(object), d);
         Register(model, asClassObject, id);
-        object->setModelQ5X(d, model);
+        object->setModelOfNew(d, model);
         model->getObjects(d).append(asClassObject);
     } catch (...) {
         object->abandon(d);
@@ -97,7 +103,7 @@ Handle createInOwnDeviant(Model const& model, Integer const& id)
 } // namespace detail
 
 template <class Impl, class Handle, IdRegistration Register = &registerIdWithModel>
-Handle createObjectWithId(Model const& asked, Integer const& id)
+[[gnu::always_inline]] inline Handle createObjectWithId(Model const& asked, Integer const& id)
 {
     if (inItsOwnDeviant(asked))
         return detail::createInOwnDeviant<Impl, Handle, Register>(asked, id);

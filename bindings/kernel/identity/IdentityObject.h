@@ -105,6 +105,11 @@ public:
 
     using Pairs::getReadDeviantI;
     using Pairs::getWriteDeviantI;
+    // Final, so that setModelOfNew may take its steps without asking it.
+    ClassObjectIntf* getWriteDeviantI(Deviant d, ClassObjectIntf const* level) const final
+    {
+        return Owner::getWriteDeviantI(d, level);
+    }
 
     // self as this class's identity, or null for anything else implementing
     // the interface (a state, a test's object). Self is final, so its vtable
@@ -248,6 +253,17 @@ public:
         sVtable = vtableOf(static_cast<Self const*>(this));
         fDeviations.setRootDeviant(root);
         root.addObjectToModel(primary(this));
+    }
+    // A creation's model step: the object's setModelQ5X. Where Self keeps
+    // the runtime's body (the class-object level's write state, then its
+    // setModelQ5X), the same steps with the classes known, without a virtual
+    // call.
+    void setModelOfNew(Deviant d, Model const& model)
+    {
+        if constexpr (std::is_same_v<decltype(&Self::setModelQ5X), decltype(&ClassObjectIntf::setModelQ5X)>)
+            fDeviations.getWriteState(d)->setModelQ5X(d, model);
+        else
+            self().setModelQ5X(d, model);
     }
     void abandon(Deviant d) noexcept
     {

@@ -71,7 +71,6 @@ bool ClassObjectIntf::hasAppliedStereotypeInstances(Deviant d) const
 
 bool ClassObjectIntf::hasModelQ5X(Deviant d) const { return readState(d)->getModelQ5X(d).get() != nullptr; }
 void ClassObjectIntf::removeModelQ5X(Deviant d) { writeState(d)->setModelQ5X(d, Model()); }
-void ClassObjectIntf::setModelQ5X(Deviant d, Model const& model) { writeState(d)->setModelQ5X(d, model); }
 Model ClassObjectIntf::getModelQ5X(Deviant d) const { return readState(d)->getModelQ5X(d); }
 void ClassObjectIntf::removeOnlyModelQ5X(Deviant d) { writeState(d)->setModelQ5X(d, Model()); }
 void ClassObjectIntf::setOnlyModelQ5X(Deviant d, Model const& model) { writeState(d)->setModelQ5X(d, model); }

@@ -188,8 +188,6 @@ ClassInfo const& MultiIndexImplForRefs::classInfo()
     return info;
 }
 
-MultiIndexImplForRefs::MultiIndexImplForRefs(ElementCheck check) noexcept : fCheck(check) {}
-
 // Let go of before an element's release may reach back into this storage.
 MultiIndexImplForRefs::~MultiIndexImplForRefs()
 {

@@ -57,7 +57,9 @@ class MultiIndexImplForRefs : public Generic::SequenceIntf {
 public:
     static CooperativeVisitor::internal::ClassInfo const& classInfo();
 
-    explicit MultiIndexImplForRefs(ElementCheck check) noexcept;
+    // Inline: every state embeds storages, and a state is made per creation
+    // and per first write in a deviant.
+    explicit MultiIndexImplForRefs(ElementCheck check) noexcept : fCheck(check) {}
     // Owned by one state: never copied (the copy of a state assigns).
     MultiIndexImplForRefs(MultiIndexImplForRefs const&) = delete;
     MultiIndexImplForRefs& operator=(MultiIndexImplForRefs const&) = delete;

@@ -74,7 +74,9 @@ public:
 
     virtual bool hasModelQ5X(Deviant d) const;
     virtual void removeModelQ5X(Deviant d);
-    virtual void setModelQ5X(Deviant d, Model const& model);
+    // Inline, as every creation sets it: a caller that knows the object's
+    // class reaches the state's store without a call.
+    virtual void setModelQ5X(Deviant d, Model const& model) { writeState(d)->setModelQ5X(d, model); }
     virtual Model getModelQ5X(Deviant d) const;
     virtual void removeOnlyModelQ5X(Deviant d);
     virtual void setOnlyModelQ5X(Deviant d, Model const& model);
