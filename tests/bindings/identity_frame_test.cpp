@@ -144,4 +144,54 @@ TEST_F(IdentityFrame, DestroysTheClassesOwnChildrenFirst)
     impl.held = fd::Comment();
 }
 
+// A class that overrides setModelQ5X gets its model through that override
+// at its creation; one that keeps the runtime's body gets it in the state of
+// the creating deviant. Both answer the model there.
+class ModelStepThingImpl;
+
+class ModelStepThingState final
+    : public Q5X::StateBase<Q5X::ElementLevel<Q5X::NamedElementLevel<fi::TypeIntf>>, kThingSite> {
+public:
+    using Interface = fi::TypeIntf;
+    using Identity = ModelStepThingImpl;
+};
+
+class ModelStepThingImpl final : public Q5X::IdentityObject<ModelStepThingImpl, ModelStepThingState> {
+public:
+    static constexpr char const* kClassName = "ModelStepThingImpl";
+    static constexpr char const* kValueName = "tests.ModelStepThing";
+    static constexpr char const* kImmutableValueName = "tests.ImmutableModelStepThing";
+    static constexpr Q5X::IdentitySite kIdentitySite{"tests/ModelStepThingImpl", 8};
+    static Q5X::ImmutableClass metaClass() { return {}; }
+
+    using IdentityObject::getReadDeviantI;
+    using IdentityObject::getWriteDeviantI;
+    Q5X_STATE_PAIR(fi::ElementIntf)
+    Q5X_STATE_PAIR(fi::NamedElementIntf)
+    Q5X_STATE_PAIR(fi::PackageableElementIntf)
+    Q5X_STATE_PAIR(fi::TypeIntf)
+
+    void setModelQ5X(Deviant d, Model const& model) override
+    {
+        modelSets.push_back(d);
+        IdentityObject::setModelQ5X(d, model);
+    }
+
+    std::vector<Deviant> modelSets;
+};
+
+TEST_F(IdentityFrame, ACreationSetsTheModelThroughTheClassesOwnSetterWhereItHasOne)
+{
+    Deviant const child = model->createDeviant(false);
+    for (Deviant const in : {d, child}) {
+        Model const asked(model.get(), in);
+        fd::Type const plain = Q5X::createObject<NamedThingImpl, fd::Type>(asked);
+        EXPECT_EQ(plain->getModelQ5X(in).get(), model.get());
+        fd::Type const own = Q5X::createObject<ModelStepThingImpl, fd::Type>(asked);
+        EXPECT_EQ(static_cast<ModelStepThingImpl*>(own.get())->modelSets, std::vector<Deviant>{in});
+        EXPECT_EQ(own->getModelQ5X(in).get(), model.get());
+    }
+    model->removeDeviant(child);
+}
+
 } // namespace identity_frame_test
