@@ -297,15 +297,8 @@ public:
     [[gnu::noinline]] void saveSnapshotIfFirst(Deviant d, ObjectIntf* s)
     {
         TransactionRecord& record = *d.impl()->record;
-        if (record.appendByMark(ownersMark(), owner(), nullptr)) {
-            std::size_t const at = record.snapshots.size() - 1;
-            try {
-                record.snapshots[at].state = copyState(d, s, d).release();
-            } catch (...) {
-                record.drop(at);
-                throw;
-            }
-            owner()->incRef();
+        if (record.appendByMark(ownersMark(), owner())) {
+            record.keepAdded(record.snapshots.size() - 1, owner(), [&] { return copyState(d, s, d).release(); });
             return;
         }
         struct Snapshot {
@@ -332,8 +325,9 @@ public:
     {
         if (!(d.hasUndoStack() && d.isWithinTransaction()))
             return;
-        if (d.getDeviantId() == 0 && d.impl()->record->appendByMark(ownersMark(), owner(), Deviant::InvalidObject)) {
-            owner()->incRef();
+        TransactionRecord& record = *d.impl()->record;
+        if (d.getDeviantId() == 0 && record.appendByMark(ownersMark(), owner())) {
+            record.keepAdded(record.snapshots.size() - 1, owner(), [] { return Deviant::InvalidObject; });
             return;
         }
         d.saveOldStateOfObject(owner(), d.getDeviantId() == 0 ? Deviant::InvalidObject : Deviant::FallbackToRoot);

@@ -71,18 +71,34 @@ struct TransactionRecord {
     {
         return usesMarks && mark < snapshots.size() && snapshots[mark].owner == owner && snapshots[mark].state;
     }
-    // Owner's entry added last with state, where this record finds entries
-    // by marks, has room for one more and holds none for owner (whose mark
-    // is given): the saves' usual case, which the caller then answers inline
-    // (the count is the caller's). Otherwise false, and nothing changed.
-    bool appendByMark(std::uint32_t& mark, NSInterface::ClassObjectIntf* owner, NSInterface::ObjectIntf* state)
+    // Owner's entry added last with no snapshot, where this record finds
+    // entries by marks, has room for one more and holds none for owner
+    // (whose mark is given): the saves' usual case, which the caller then
+    // completes inline with keepAdded. Otherwise false, and nothing changed.
+    bool appendByMark(std::uint32_t& mark, NSInterface::ClassObjectIntf* owner)
     {
         std::size_t const at = snapshots.size();
         if (!usesMarks || at == snapshots.capacity() || (mark < at && snapshots[mark].owner == owner))
             return false;
-        snapshots.push_back({owner, state});
+        snapshots.push_back({owner, nullptr});
         mark = static_cast<std::uint32_t>(at);
         return true;
+    }
+    // Every save's last step for the entry it added at `at`: the entry takes
+    // the snapshot make() answers and one count on owner. A make that throws
+    // takes the entry back, so the record is as it was.
+    template <class Owner, class Make>
+    void keepAdded(std::size_t at, Owner* owner, Make make)
+    {
+        NSInterface::ObjectIntf* state = nullptr;
+        try {
+            state = make();
+        } catch (...) {
+            drop(at);
+            throw;
+        }
+        snapshots[at].state = state;
+        owner->incRef();
     }
     // Owner's entry, found or added last with no snapshot: its position and
     // whether it was added. What fails to be added leaves the record as it was.

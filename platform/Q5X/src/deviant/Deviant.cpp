@@ -160,8 +160,7 @@ void Deviant::saveOldStateOfObject(NSInterface::ClassObjectIntf const* owner, NS
         held = state;
         return;
     }
-    held = state;
-    counted->incRef();
+    record->keepAdded(at, counted, [state] { return state; });
 }
 
 void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner, SnapshotMaker make,
@@ -184,15 +183,7 @@ void Deviant::saveOldStateOfObjectOnce(NSInterface::ClassObjectIntf const* owner
     }
     // The entry is placed first, so that nothing made meanwhile takes its
     // position; it holds no snapshot and no count until make succeeds.
-    NSInterface::ObjectIntf* state = nullptr;
-    try {
-        state = make(context);
-    } catch (...) {
-        record->drop(at);
-        throw;
-    }
-    record->snapshots[at].state = kept(fImpl, state);
-    counted->incRef();
+    record->keepAdded(at, counted, [&] { return kept(fImpl, make(context)); });
 }
 
 void Deviant::getAllDeviants(std::vector<Deviant>& out) const
