@@ -172,11 +172,8 @@ void* ObjectPool::allocateStateElsewhere(std::size_t size, bool lone)
     if (size != fStateSize || fCells == 0)
         return ::operator new(size);
     if (fPending) {
-        char* p = static_cast<char*>(fPending);
-        fPending = nullptr;
-        QZ_UNPOISON(p, fStateSize);
-        setWord(p, 0);
-        return p;
+        QZ_UNPOISON(fPending, fStateSize);
+        return takePending();
     }
     if (!lone || fStateCells == 0) {
         // A pair's cell, its identity room unused.

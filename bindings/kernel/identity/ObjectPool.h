@@ -15,11 +15,11 @@
 // Until the first identity fixes the sizes, everything takes the heap.
 //
 // A pair's cell is free once both its identity and its state are gone, a
-// states-only cell with its state; a slab goes back with its last cell. A pool's first slabs come from the heap, the rest
-// from the chunks all pools share (SlabSource.h). Whether a part is in use is
-// read from the cell itself: a part in use is a polymorphic object, whose
-// first word is its vtable pointer, and a part not in use holds a mark there
-// instead. So a release that leaves the cell's other part in use (a
+// states-only cell with its state; a slab goes back with its last cell. A
+// pool's first slabs come from the heap, the rest from the chunks all pools
+// share (SlabSource.h). Whether a part is in use is read from the cell
+// itself: a part in use is a polymorphic object, whose first word is its
+// vtable pointer, and a part not in use holds a mark there instead. So a release that leaves the cell's other part in use (a
 // destroyed object whose identity is still held) touches nothing but the
 // cell. No locks: objects are used by one thread at a time.
 #include <cstddef>
@@ -63,12 +63,8 @@ public:
     // The room behind the newest identity, else a pair's cell of its own.
     void* allocateState(std::size_t size)
     {
-        if (kInlineCells && fPending && size == fStateSize) {
-            char* const p = static_cast<char*>(fPending);
-            fPending = nullptr;
-            setWord(p, 0);
-            return p;
-        }
+        if (kInlineCells && fPending && size == fStateSize)
+            return takePending();
         return allocateStateElsewhere(size, false);
     }
     // The same, else a states-only cell: the newest open slab's free list or
@@ -76,12 +72,8 @@ public:
     void* allocateLoneState(std::size_t size)
     {
         if (kInlineCells && size == fStateSize) {
-            if (fPending) {
-                char* const p = static_cast<char*>(fPending);
-                fPending = nullptr;
-                setWord(p, 0);
-                return p;
-            }
+            if (fPending)
+                return takePending();
             if (Slab* const slab = fStatesOpen) {
                 char* at = slab->freeCell;
                 if (at) {
@@ -182,6 +174,14 @@ private:
     char* identityPart(char* cell) const { return cell; }
     char* statePart(char* cell) const { return cell + fStateOffset; }
     static void setWord(char* part, std::uintptr_t word) noexcept { std::memcpy(part, &word, sizeof word); }
+    // The room behind the newest identity, which the caller found unused.
+    void* takePending() noexcept
+    {
+        char* const p = static_cast<char*>(fPending);
+        fPending = nullptr;
+        setWord(p, 0);
+        return p;
+    }
     static void markUnused(char* part) noexcept;
     static bool inUse(char const* part) noexcept;
     void* allocateIdentityElsewhere(std::size_t size, std::size_t stateSize, std::size_t stateAlign);
